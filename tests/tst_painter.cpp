@@ -1,0 +1,177 @@
+#include <QtTest>
+
+#include "pixels.h"
+#include "table/layout.h"
+#include "table/tablepainter.h"
+
+namespace {
+
+const QColor Strip(20, 143, 188);
+const QColor Green(142, 232, 68);
+const QColor White(Qt::white);
+const QColor Black(Qt::black);
+
+// Every pixel of Area is Colour, white, or an antialiased blend of the two.
+bool OnlyShadesOf(const QImage &picture, const QRect &area, const QColor &colour) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            const double alpha = (255.0 - c.red()) / (255 - colour.red());
+            if (std::abs(255 - alpha * (255 - colour.green()) - c.green()) > 3 ||
+                std::abs(255 - alpha * (255 - colour.blue()) - c.blue()) > 3) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+QImage Painted(int code) {
+    QImage picture;
+    DrawTable(picture, code);
+    return picture;
+}
+
+}  // namespace
+
+class TestPainter : public QObject {
+    Q_OBJECT
+private slots:
+    void pictureSize();
+    void separatorLines_data();
+    void separatorLines();
+    void squareExtent_data();
+    void squareExtent();
+    void bigGlyphIsBlackInsideTheSquare();
+    void noHighlightPaintsNoGreen();
+    void secondCallLeavesNoTraceOfTheFirst();
+    void numbersInStripColour();
+    void charactersInTheirCells_data();
+    void charactersInTheirCells();
+};
+
+void TestPainter::pictureSize() {
+    const QImage picture = Painted(-1);
+    QCOMPARE(picture.size(), QSize(449, 449));
+}
+
+void TestPainter::separatorLines_data() {
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("top line start") << QPoint(47, 34) << Strip;
+    QTest::newRow("top line end") << QPoint(446, 34) << Strip;
+    QTest::newRow("top line end point excluded") << QPoint(447, 34) << White;
+    QTest::newRow("before top line") << QPoint(46, 34) << White;
+    QTest::newRow("top line middle") << QPoint(250, 34) << Strip;
+    QTest::newRow("above top line") << QPoint(250, 33) << White;
+    QTest::newRow("below top line") << QPoint(250, 35) << White;
+    QTest::newRow("left line start") << QPoint(34, 47) << Strip;
+    QTest::newRow("left line end") << QPoint(34, 446) << Strip;
+    QTest::newRow("left line end point excluded") << QPoint(34, 447) << White;
+    QTest::newRow("before left line") << QPoint(34, 46) << White;
+    QTest::newRow("left of left line") << QPoint(33, 250) << White;
+    QTest::newRow("right of left line") << QPoint(35, 250) << White;
+}
+
+void TestPainter::separatorLines() {
+    QFETCH(QPoint, point);
+    QFETCH(QColor, colour);
+    for (int code : {-1, 0, 255}) {
+        QCOMPARE(Painted(code).pixelColor(point), colour);
+    }
+}
+
+void TestPainter::squareExtent_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QRect>("square");
+    QTest::newRow("0") << 0 << QRect(QPoint(35, 35), QPoint(71, 71));
+    QTest::newRow("161") << 161 << QRect(QPoint(60, 285), QPoint(96, 321));
+    QTest::newRow("255") << 255 << QRect(QPoint(410, 410), QPoint(446, 446));
+}
+
+void TestPainter::squareExtent() {
+    QFETCH(int, code);
+    QFETCH(QRect, square);
+    const QImage picture = Painted(code);
+    QCOMPARE(ColourBounds(picture, Green), square);
+    // Its border pixels are all green; the glyph sits well inside.
+    for (int i = 0; i < 37; ++i) {
+        QCOMPARE(picture.pixelColor(square.left() + i, square.top()), Green);
+        QCOMPARE(picture.pixelColor(square.left() + i, square.bottom()), Green);
+        QCOMPARE(picture.pixelColor(square.left(), square.top() + i), Green);
+        QCOMPARE(picture.pixelColor(square.right(), square.top() + i), Green);
+    }
+    if (code == 0) {
+        // Next to both separator lines without covering them.
+        QCOMPARE(picture.pixelColor(34, 50), Strip);
+        QCOMPARE(picture.pixelColor(50, 34), Strip);
+    }
+}
+
+void TestPainter::bigGlyphIsBlackInsideTheSquare() {
+    // "A" (65) at G = 72, I = 147: bold 24 px, drawn from (72, 141).
+    const QImage picture = Painted(65);
+    const QRect square(QPoint(60, 135), QPoint(96, 171));
+    const int black = CountColour(picture, square, Black);
+    QVERIFY2(black > 40, qPrintable(QString::number(black)));
+    // The large glyph is larger than the small one it covers.
+    const QImage plain = Painted(-1);
+    QVERIFY(black > 2 * CountColour(plain, QRect(72, 147, 25, 25), Black));
+    // Nothing of the glyph above or left of its drawing point's box.
+    QCOMPARE(CountColour(picture, QRect(60, 135, 37, 6), Black), 0);
+    QCOMPARE(CountColour(picture, QRect(60, 135, 12, 37), Black), 0);
+}
+
+void TestPainter::noHighlightPaintsNoGreen() {
+    QVERIFY(ColourBounds(Painted(-1), Green).isNull());
+}
+
+void TestPainter::secondCallLeavesNoTraceOfTheFirst() {
+    QImage picture;
+    DrawTable(picture, 0);
+    DrawTable(picture, 255);
+    QCOMPARE(picture, Painted(255));
+    DrawTable(picture, -1);
+    QCOMPARE(picture, Painted(-1));
+}
+
+void TestPainter::numbersInStripColour() {
+    const QImage picture = Painted(-1);
+    for (int n = 0; n < 16; ++n) {
+        const QRect column(47 + 25 * n, 10, 22, 20);
+        const QRect row(10, 47 + 25 * n, 22, 20);
+        for (const QRect &box : {column, row}) {
+            QVERIFY2(CountColour(picture, box, Strip) > 0, qPrintable(QString::number(n + 1)));
+            QVERIFY2(OnlyShadesOf(picture, box, Strip), qPrintable(QString::number(n + 1)));
+        }
+    }
+    // The corner above the row numbers and left of the column numbers stays empty.
+    QCOMPARE(CountColour(picture, QRect(0, 0, 34, 34), White), 34 * 34);
+}
+
+void TestPainter::charactersInTheirCells_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("inked");
+    QTest::newRow("space") << 32 << false;
+    QTest::newRow("no-break space") << 160 << false;
+    QTest::newRow("A") << 65 << true;
+    QTest::newRow("0") << 48 << true;
+    QTest::newRow("A ogonek") << 161 << true;
+    QTest::newRow("dot above") << 255 << true;
+    QTest::newRow("L stroke") << 163 << true;
+}
+
+void TestPainter::charactersInTheirCells() {
+    QFETCH(int, code);
+    QFETCH(bool, inked);
+    const QImage picture = Painted(-1);
+    const QPoint at = CellOrigin(code);
+    const QRect cell(at, QSize(CellWidth, CellHeight));
+    QCOMPARE(CountColour(picture, cell, White) < CellWidth * CellHeight, inked);
+    QCOMPARE(CountColour(picture, cell, Strip), 0);
+    // Nothing is drawn above or left of the character's top-left point.
+    QCOMPARE(CountColour(picture, QRect(at.x() - 5, at.y() - 5, 5, 25), White), 5 * 25);
+}
+
+QTEST_MAIN(TestPainter)
+#include "tst_painter.moc"

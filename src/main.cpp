@@ -1,16 +1,20 @@
 #include <QApplication>
-#include <QLabel>
-#include <QPixmap>
+#include <QIcon>
 
-#include "table/tablepainter.h"
+#include "window/errorreport.h"
+#include "window/mainwindow.h"
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
-    QImage picture;
-    DrawTable(picture, -1);
-    QLabel window;
-    window.setWindowTitle(QStringLiteral("ISO 8859-2 table"));
-    window.setPixmap(QPixmap::fromImage(picture));
+    QApplication::setApplicationName(QStringLiteral("iso8859-2-table"));
+    QApplication::setApplicationDisplayName(QString::fromLatin1(ProgramTitle));
+
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/iso8859-2-table-16.png"));
+    icon.addFile(QStringLiteral(":/icons/iso8859-2-table-32.png"));
+    QApplication::setWindowIcon(icon);
+
+    TForm1 window;
     window.show();
     return app.exec();
 }

@@ -8,12 +8,6 @@
 
 namespace {
 
-QImage Painted(int code) {
-    QImage picture;
-    DrawTable(picture, code);
-    return picture;
-}
-
 void SelectCode(CodeTable &table, int code) {
     if (code >= 0) {
         table.Select(code);

@@ -26,12 +26,6 @@ bool OnlyShadesOf(const QImage &picture, const QRect &area, const QColor &colour
     return true;
 }
 
-QImage Painted(int code) {
-    QImage picture;
-    DrawTable(picture, code);
-    return picture;
-}
-
 }  // namespace
 
 class TestPainter : public QObject {

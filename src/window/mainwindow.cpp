@@ -1,0 +1,272 @@
+#include "window/mainwindow.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+
+#include "table/layout.h"
+#include "table/numbertext.h"
+#include "table/tablepainter.h"
+#include "window/commands.h"
+#include "window/errorreport.h"
+#include "window/placement.h"
+#include "window/tableimage.h"
+
+TForm1 *Form1 = nullptr;
+
+namespace {
+
+QFont WindowFont(bool Bold) {
+    // Liberation Sans stands in where Tahoma is missing: close in width, so
+    // the captions still fit the fixed layout.
+    QFont font;
+    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    font.setBold(Bold);
+    return font;
+}
+
+// Labels size themselves to their text.
+void SetCaption(QLabel *Label, const QString &Text) {
+    Label->setText(Text);
+    Label->resize(Label->sizeHint().width(), 13);
+}
+
+QLabel *MakeLabel(QWidget *Parent, int X, int Y, const QString &Text) {
+    auto *label = new QLabel(Parent);
+    label->move(X, Y);
+    SetCaption(label, Text);
+    return label;
+}
+
+QGroupBox *MakeFrame(QWidget *Parent, const QRect &Bounds, const QString &Caption) {
+    auto *frame = new QGroupBox(Caption, Parent);
+    frame->setGeometry(Bounds);
+    frame->setFont(WindowFont(true));
+    return frame;
+}
+
+QPushButton *MakeButton(QWidget *Parent, const QRect &Bounds, const QString &Caption) {
+    auto *button = new QPushButton(Caption, Parent);
+    button->setGeometry(Bounds);
+    button->setAutoDefault(false);
+    return button;
+}
+
+bool IsArrow(int Key) {
+    return Key == Qt::Key_Left || Key == Qt::Key_Up || Key == Qt::Key_Right || Key == Qt::Key_Down;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget *Parent)
+    : QWidget(Parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint) {
+    Form1 = this;
+    setWindowTitle(QString::fromLatin1(ProgramTitle));
+    setFixedSize(467, 610);
+    setFont(WindowFont(false));
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+
+    // Stacking order, bottom to top.
+    Image1 = new TableImage(picture, this);
+    Image1->setGeometry(8, 8, PictureSize, PictureSize);
+    Shape1 = new OutlineShape(this);
+    Shape1->setGeometry(8, 8, PictureSize, PictureSize);
+
+    GroupBox3 = MakeFrame(this, {191, 549, 138, 53}, QStringLiteral(" Current position "));
+    Label5 = MakeLabel(GroupBox3, 24, 24, QStringLiteral("x: 0  y: 0"));
+    Label5->setFont(WindowFont(false));
+
+    GroupBox2 = MakeFrame(this, {9, 479, 176, 123}, QStringLiteral(" Number in ISO 8859-2 table "));
+    Label1t = MakeLabel(GroupBox2, 24, 24, QStringLiteral("Decimal:"));
+    Label2t = MakeLabel(GroupBox2, 24, 43, QStringLiteral("Hexadecimal:"));
+    Label3t = MakeLabel(GroupBox2, 24, 62, QStringLiteral("Octal:"));
+    Label4t = MakeLabel(GroupBox2, 24, 81, QStringLiteral("Binary:"));
+    Label1 = MakeLabel(GroupBox2, 70, 24, QString());  // bold, as its frame
+    Label2 = MakeLabel(GroupBox2, 94, 43, QString());
+    Label3 = MakeLabel(GroupBox2, 59, 62, QString());
+    Label4 = MakeLabel(GroupBox2, 64, 81, QString());
+    for (QLabel *label : {Label1t, Label2t, Label3t, Label4t, Label2, Label3, Label4}) {
+        label->setFont(WindowFont(false));
+    }
+
+    GroupBox1 = MakeFrame(this, {191, 480, 138, 63}, QStringLiteral(" Number of character "));
+
+    Edit1 = new QLineEdit(this);
+    Edit1->setGeometry(233, 506, 49, 21);
+    Edit1->setMaxLength(3);
+
+    Button1 = MakeButton(this, {335, 577, 122, 25}, QStringLiteral("Close"));
+    Button2 = MakeButton(this, {335, 546, 122, 25}, QStringLiteral("Print table"));
+    Button3 = MakeButton(this, {335, 508, 122, 32}, QStringLiteral("Copy char to Clipboard"));
+
+    // Names let tests and accessibility tools find each control.
+    const std::pair<QWidget *, const char *> names[] = {
+        {Image1, "Image1"},       {Shape1, "Shape1"},       {GroupBox1, "GroupBox1"},
+        {GroupBox2, "GroupBox2"}, {GroupBox3, "GroupBox3"}, {Label1t, "Label1t"},
+        {Label2t, "Label2t"},     {Label3t, "Label3t"},     {Label4t, "Label4t"},
+        {Label1, "Label1"},       {Label2, "Label2"},       {Label3, "Label3"},
+        {Label4, "Label4"},       {Label5, "Label5"},       {Edit1, "Edit1"},
+        {Button1, "Button1"},     {Button2, "Button2"},     {Button3, "Button3"}};
+    for (const auto &[control, name] : names) {
+        control->setObjectName(QLatin1String(name));
+    }
+    setTabOrder(Edit1, Button1);
+    setTabOrder(Button1, Button2);
+    setTabOrder(Button2, Button3);
+    Edit1->setFocus();
+
+    connect(Shape1, &OutlineShape::Pressed, this, &TForm1::Shape1MouseDown);
+    connect(Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
+    Edit1->installEventFilter(this);
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+
+    screenDpi = logicalDpiY();
+    FormCreate();
+}
+
+TForm1::~TForm1() {
+    if (Form1 == this) {
+        Form1 = nullptr;
+    }
+}
+
+void TForm1::FormCreate() {
+    PlaceOnScreen();
+    Table.PosX = -1;
+    Table.PosY = -1;
+    DrawTable(picture, -1);
+}
+
+void TForm1::PlaceOnScreen() {
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    placedFrame = frameGeometry().size();
+    move(RightEdgePlacement(screen->geometry(), placedFrame));
+}
+
+bool TForm1::event(QEvent *Event) {
+    // A window manager adds its frame only after the window is mapped; place
+    // the window again once, when the frame it was placed with has changed.
+    // Moves by the user keep the frame's size, so they are left alone.
+    if ((Event->type() == QEvent::Move || Event->type() == QEvent::Show) &&
+        frameGeometry().size() != placedFrame) {
+        PlaceOnScreen();
+    }
+    return QWidget::event(Event);
+}
+
+void TForm1::PictureChanged() {
+    Image1->update();
+}
+
+void TForm1::SetReadout(Readout Which, const QString &Text) {
+    QLabel *const labels[] = {Label1, Label2, Label3, Label4, Label5};
+    SetCaption(labels[Which], Text);
+}
+
+void TForm1::keyPressEvent(QKeyEvent *Event) {
+    QWidget *focus = focusWidget();
+    if (focus == nullptr || focus == this) {
+        OnKeyDown(Event->key());
+    } else if (IsArrow(Event->key()) && qobject_cast<QPushButton *>(focus) != nullptr) {
+        // Arrows walk the controls while a button has the focus.
+        focusNextPrevChild(Event->key() == Qt::Key_Right || Event->key() == Qt::Key_Down);
+        return;
+    }
+    QWidget::keyPressEvent(Event);
+}
+
+bool TForm1::eventFilter(QObject *Watched, QEvent *Event) {
+    if (Watched == Edit1 && Event->type() == QEvent::KeyPress) {
+        // The key still goes on to the box, so the caret moves as usual.
+        Edit1KeyDown(static_cast<QKeyEvent *>(Event)->key());
+    }
+    return QWidget::eventFilter(Watched, Event);
+}
+
+void TForm1::OnKeyDown(int Key) {
+    Table.MovePosition(Key);
+}
+
+void TForm1::Edit1KeyDown(int Key) {
+    Table.MovePosition(Key);
+}
+
+void TForm1::Edit1Change() {
+    // Writing the box raises this handler again for the written text; writing
+    // only when the text changes keeps the box's undo history otherwise.
+    const QString digits = DigitsOnly(Edit1->text());
+    if (digits != Edit1->text()) {
+        Edit1->setText(digits);
+    }
+    Edit1->setCursorPosition(Edit1->text().size());
+
+    const QString text = Edit1->text();
+    if (text.isEmpty()) {
+        Table.ClearCode();
+    } else {
+        int code = text.toInt();
+        if (code > 255) {
+            code = 255;
+            Edit1->setText(QStringLiteral("255"));
+            Edit1->setCursorPosition(3);
+        }
+        Table.ShowCode(code, Edit1->text());
+        Table.PosX = code % 16;
+        Table.PosY = code / 16;
+    }
+    Table.ShowPosition();
+}
+
+void TForm1::Shape1MouseDown(int X, int Y) {
+    Table.PickAt(X, Y);
+}
+
+void TForm1::Button1Click() {
+    close();
+}
+
+QPrinter &TForm1::Printer() {
+    if (!printer) {
+        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    }
+    return *printer;
+}
+
+void TForm1::Button2Click() {
+    QPrintDialog dialog(&Printer(), this);
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize |
+                      QAbstractPrintDialog::PrintCollateCopies);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    PrintTable();
+}
+
+void TForm1::PrintTable() {
+    const QString error = PrintPicture(Printer(), picture, screenDpi);
+    if (!error.isEmpty()) {
+        ReportError(this, error);
+    }
+}
+
+void TForm1::Button3Click() {
+    if (Table.HasSelection()) {
+        CopyCharToClipboard(Table.SelectedCode());
+    }
+}

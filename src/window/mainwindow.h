@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <memory>
+
+#include "table/codetable.h"
+#include "table/codeview.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QPrinter;
+class TableImage;
+class OutlineShape;
+
+// The program's one window: the table picture, the readouts, the entry box
+// and the three commands.
+class TForm1 : public QWidget, public CodeView {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget *Parent = nullptr);
+    ~TForm1() override;
+
+    QImage &Picture() override { return picture; }
+    void PictureChanged() override;
+    void SetReadout(Readout Which, const QString &Text) override;
+
+    // The printer of the last print, with the settings chosen for it; made on
+    // the first print so that start-up does not wait for the print system.
+    QPrinter &Printer();
+
+    CodeTable Table{*this};
+
+    TableImage *Image1;
+    OutlineShape *Shape1;
+    QGroupBox *GroupBox1;
+    QGroupBox *GroupBox2;
+    QGroupBox *GroupBox3;
+    QLabel *Label1t;
+    QLabel *Label2t;
+    QLabel *Label3t;
+    QLabel *Label4t;
+    QLabel *Label1;
+    QLabel *Label2;
+    QLabel *Label3;
+    QLabel *Label4;
+    QLabel *Label5;
+    QLineEdit *Edit1;
+    QPushButton *Button1;
+    QPushButton *Button2;
+    QPushButton *Button3;
+
+    void FormCreate();
+    void OnKeyDown(int Key);
+    void Edit1KeyDown(int Key);
+    void Edit1Change();
+    void Shape1MouseDown(int X, int Y);
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+
+    // Prints the current picture on Printer() without asking; reports a failure.
+    void PrintTable();
+
+protected:
+    bool event(QEvent *Event) override;
+    void keyPressEvent(QKeyEvent *Event) override;
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
+
+private:
+    void PlaceOnScreen();
+
+    QImage picture;
+    int screenDpi;
+    QSize placedFrame;
+    std::unique_ptr<QPrinter> printer;
+};
+
+extern TForm1 *Form1;

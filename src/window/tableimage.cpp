@@ -1,0 +1,30 @@
+#include "window/tableimage.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+TableImage::TableImage(const QImage &Picture, QWidget *Parent) : QWidget(Parent), picture(Picture) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TableImage::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, picture);
+}
+
+OutlineShape::OutlineShape(QWidget *Parent) : QWidget(Parent) {
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void OutlineShape::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.setPen(QColor(0, 0, 128));
+    painter.drawRect(0, 0, width() - 1, height() - 1);
+}
+
+// A double click's second press arrives here too (QWidget's default).
+void OutlineShape::mousePressEvent(QMouseEvent *Event) {
+    const QPoint at = Event->position().toPoint();
+    emit Pressed(at.x(), at.y());
+}

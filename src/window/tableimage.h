@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+// Shows the table picture as it is, pixel for pixel.
+class TableImage : public QWidget {
+public:
+    TableImage(const QImage &Picture, QWidget *Parent);
+
+protected:
+    void paintEvent(QPaintEvent *Event) override;
+
+private:
+    const QImage &picture;
+};
+
+// The navy outline over the picture's border pixels. It lies above the
+// picture, so every press on the table reaches it; it never takes the focus,
+// so the entry box keeps it across presses.
+class OutlineShape : public QWidget {
+    Q_OBJECT
+public:
+    explicit OutlineShape(QWidget *Parent);
+
+signals:
+    void Pressed(int X, int Y);
+
+protected:
+    void paintEvent(QPaintEvent *Event) override;
+    void mousePressEvent(QMouseEvent *Event) override;
+};

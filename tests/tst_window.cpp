@@ -1,0 +1,521 @@
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+
+#include "pixels.h"
+#include "table/tablepainter.h"
+#include "window/errorreport.h"
+#include "window/mainwindow.h"
+#include "window/placement.h"
+#include "window/tableimage.h"
+
+namespace {
+
+QStringList NumberReadouts(const TForm1 &w) {
+    return {w.Label1->text(), w.Label2->text(), w.Label3->text(), w.Label4->text()};
+}
+
+// One step of a scripted session: "type:TEXT", "paste:TEXT", "key:NAME" or
+// "press:X,Y" on the table.
+void Step(TForm1 &w, const QString &step) {
+    const QString arg = step.section(QLatin1Char(':'), 1);
+    if (step.startsWith(QLatin1String("type:"))) {
+        for (const QChar c : arg) {
+            if (c.unicode() < 128) {
+                QTest::keyClick(w.Edit1, c.toLatin1());
+            } else {  // a key of another keyboard layout
+                QTest::sendKeyEvent(QTest::Click, w.Edit1, Qt::Key_unknown, QString(c), {});
+            }
+        }
+    } else if (step.startsWith(QLatin1String("paste:"))) {
+        QGuiApplication::clipboard()->setText(arg);
+        w.Edit1->paste();
+    } else if (step.startsWith(QLatin1String("key:"))) {
+        static const QMap<QString, Qt::Key> keys = {{"Home", Qt::Key_Home},
+                                                    {"Backspace", Qt::Key_Backspace},
+                                                    {"Delete", Qt::Key_Delete},
+                                                    {"Left", Qt::Key_Left},
+                                                    {"Right", Qt::Key_Right}};
+        QVERIFY2(keys.contains(arg), qPrintable(arg));
+        QTest::keyClick(w.Edit1, keys.value(arg));
+    } else if (step.startsWith(QLatin1String("press:"))) {
+        QTest::mouseClick(w.Shape1, Qt::LeftButton, {},
+                          QPoint(arg.section(',', 0, 0).toInt(), arg.section(',', 1).toInt()));
+    } else {
+        QFAIL(qPrintable("unknown step " + step));
+    }
+}
+
+}  // namespace
+
+class TestWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void layout_data();
+    void layout();
+    void windowFrame();
+    void startState();
+    void tabOrder();
+    void placement_data();
+    void placement();
+    void windowIsPlacedAtTheRightEdge();
+    void captionsAndReadoutsUnclipped_data();
+    void captionsAndReadoutsUnclipped();
+    void fontsResolve();
+
+    void mousePress_data();
+    void mousePress();
+    void arrowsInTheEntryBox();
+    void arrowsOnButtonsMoveFocus();
+
+    void entryBox_data();
+    void entryBox();
+    void focusByKeyboardSelectsTheNumber();
+
+    void copyToClipboard_data();
+    void copyToClipboard();
+    void copyWithoutSelectionKeepsClipboard();
+    void closeButtonClosesTheWindow();
+    void errorText_data();
+    void errorText();
+
+private:
+    TForm1 *w = nullptr;
+};
+
+void TestWindow::init() {
+    w = new TForm1;
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+}
+
+void TestWindow::cleanup() {
+    delete w;
+    w = nullptr;
+}
+
+void TestWindow::layout_data() {
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("bounds");  // labels: width 0 means "sized to the text"
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("Image1") << "" << QRect(8, 8, 449, 449) << "" << false;
+    QTest::newRow("Shape1") << "" << QRect(8, 8, 449, 449) << "" << false;
+    QTest::newRow("GroupBox3") << "" << QRect(191, 549, 138, 53) << " Current position " << true;
+    QTest::newRow("Label5") << "GroupBox3" << QRect(24, 24, 0, 13) << "x: 0  y: 0" << false;
+    QTest::newRow("GroupBox2") << "" << QRect(9, 479, 176, 123) << " Number in ISO 8859-2 table "
+                               << true;
+    QTest::newRow("Label1t") << "GroupBox2" << QRect(24, 24, 0, 13) << "Decimal:" << false;
+    QTest::newRow("Label2t") << "GroupBox2" << QRect(24, 43, 0, 13) << "Hexadecimal:" << false;
+    QTest::newRow("Label3t") << "GroupBox2" << QRect(24, 62, 0, 13) << "Octal:" << false;
+    QTest::newRow("Label4t") << "GroupBox2" << QRect(24, 81, 0, 13) << "Binary:" << false;
+    QTest::newRow("Label1") << "GroupBox2" << QRect(70, 24, 0, 13) << "" << true;
+    QTest::newRow("Label2") << "GroupBox2" << QRect(94, 43, 0, 13) << "" << false;
+    QTest::newRow("Label3") << "GroupBox2" << QRect(59, 62, 0, 13) << "" << false;
+    QTest::newRow("Label4") << "GroupBox2" << QRect(64, 81, 0, 13) << "" << false;
+    QTest::newRow("GroupBox1") << "" << QRect(191, 480, 138, 63) << " Number of character " << true;
+    QTest::newRow("Edit1") << "" << QRect(233, 506, 49, 21) << "" << false;
+    QTest::newRow("Button1") << "" << QRect(335, 577, 122, 25) << "Close" << false;
+    QTest::newRow("Button2") << "" << QRect(335, 546, 122, 25) << "Print table" << false;
+    QTest::newRow("Button3") << "" << QRect(335, 508, 122, 32) << "Copy char to Clipboard" << false;
+}
+
+void TestWindow::layout() {
+    QFETCH(QString, parent);
+    QFETCH(QRect, bounds);
+    QFETCH(QString, caption);
+    QFETCH(bool, bold);
+    auto *control = w->findChild<QWidget *>(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(control != nullptr);
+    QCOMPARE(control->parentWidget()->objectName(), parent);
+    if (bounds.width() == 0) {
+        QCOMPARE(control->pos(), bounds.topLeft());
+        QCOMPARE(control->height(), bounds.height());
+    } else {
+        QCOMPARE(control->geometry(), bounds);
+    }
+    QString text;
+    if (auto *label = qobject_cast<QLabel *>(control)) {
+        text = label->text();
+    } else if (auto *frame = qobject_cast<QGroupBox *>(control)) {
+        text = frame->title();
+    } else if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+        text = button->text();
+    } else if (auto *edit = qobject_cast<QLineEdit *>(control)) {
+        text = edit->text();
+        QCOMPARE(edit->maxLength(), 3);
+    }
+    QCOMPARE(text, caption);
+    QCOMPARE(control->font().bold(), bold);
+    QCOMPARE(control->font().pixelSize(), 11);
+}
+
+void TestWindow::windowFrame() {
+    QCOMPARE(w->windowTitle(), QStringLiteral("ISO 8859-2 table"));
+    QCOMPARE(w->size(), QSize(467, 610));
+    QCOMPARE(w->minimumSize(), w->maximumSize());
+    const Qt::WindowFlags flags = w->windowFlags();
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    // A tool window would have no taskbar entry.
+    QCOMPARE(w->windowType(), Qt::Window);
+    QCOMPARE(Form1, w);
+    // The table's outline and picture never take the focus.
+    QCOMPARE(w->Image1->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(w->Shape1->focusPolicy(), Qt::NoFocus);
+}
+
+void TestWindow::startState() {
+    QCOMPARE(w->Table.PosX, -1);
+    QCOMPARE(w->Table.PosY, -1);
+    QCOMPARE(w->Picture(), Painted(-1));
+    QCOMPARE(NumberReadouts(*w), QStringList({"", "", "", ""}));
+    QCOMPARE(w->Label5->text(), QStringLiteral("x: 0  y: 0"));
+    QCOMPARE(w->Edit1->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), w->Edit1);
+    // What is shown is the picture, with the navy outline on its border pixels.
+    const QImage shown = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage table = shown.copy(8, 8, 449, 449);
+    const QColor navy(0, 0, 128);
+    for (const QPoint &p : {QPoint(0, 0), QPoint(448, 0), QPoint(0, 448), QPoint(448, 448),
+                            QPoint(200, 0), QPoint(0, 200)}) {
+        QCOMPARE(table.pixelColor(p), navy);
+    }
+    QCOMPARE(table.copy(1, 1, 447, 447), Painted(-1).copy(1, 1, 447, 447));
+}
+
+void TestWindow::tabOrder() {
+    const QList<QWidget *> order = {w->Button1, w->Button2, w->Button3, w->Edit1};
+    for (QWidget *next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), w->Button3);
+}
+
+void TestWindow::placement_data() {
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<QPoint>("topLeft");
+    QTest::newRow("full hd, no frame")
+        << QRect(0, 0, 1920, 1080) << QSize(467, 610) << QPoint(1453, 235);
+    QTest::newRow("odd sizes round down")
+        << QRect(0, 0, 1025, 769) << QSize(473, 641) << QPoint(552, 64);
+    QTest::newRow("screen taller than the window is not")
+        << QRect(0, 0, 800, 600) << QSize(469, 636) << QPoint(331, -18);
+    QTest::newRow("screen not at the origin")
+        << QRect(1920, 100, 1280, 1024) << QSize(467, 610) << QPoint(2733, 307);
+}
+
+void TestWindow::placement() {
+    QFETCH(QRect, screen);
+    QFETCH(QSize, frame);
+    QTEST(RightEdgePlacement(screen, frame), "topLeft");
+}
+
+void TestWindow::windowIsPlacedAtTheRightEdge() {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect frame = w->frameGeometry();
+    QCOMPARE(frame.x() + frame.width(), screen.x() + screen.width());
+    QCOMPARE(frame.y(), screen.y() + screen.height() / 2 - frame.height() / 2);
+}
+
+void TestWindow::captionsAndReadoutsUnclipped_data() {
+    // Each text at its widest, and the x where the next thing begins.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("limit");
+    QTest::newRow("Decimal:") << "Label1t"
+                              << "Decimal:" << 70;
+    QTest::newRow("Hexadecimal:") << "Label2t"
+                                  << "Hexadecimal:" << 94;
+    QTest::newRow("Octal:") << "Label3t"
+                            << "Octal:" << 59;
+    QTest::newRow("Binary:") << "Label4t"
+                             << "Binary:" << 64;
+    QTest::newRow("decimal readout") << "Label1"
+                                     << "255" << 176 - 8;
+    QTest::newRow("hex readout") << "Label2"
+                                 << "FF" << 176 - 8;
+    QTest::newRow("octal readout") << "Label3"
+                                   << "377" << 176 - 8;
+    QTest::newRow("binary readout") << "Label4"
+                                    << "11111111" << 176 - 8;
+    QTest::newRow("position readout") << "Label5"
+                                      << "x: 16  y: 16" << 138 - 8;
+}
+
+void TestWindow::captionsAndReadoutsUnclipped() {
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(int, limit);
+    auto *label = w->findChild<QLabel *>(name);
+    QVERIFY(label != nullptr);
+    label->setText(text);
+    const QFontMetrics metrics(label->font());
+    QVERIFY2(label->x() + metrics.horizontalAdvance(text) < limit,
+             qPrintable(QString::number(label->x() + metrics.horizontalAdvance(text))));
+    QVERIFY(metrics.height() <= 14);
+
+    // Buttons and frame captions, always.
+    for (QPushButton *button : {w->Button1, w->Button2, w->Button3}) {
+        const int room = button->width() - 8;
+        QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) <= room,
+                 qPrintable(button->text()));
+    }
+    for (QGroupBox *frame : {w->GroupBox1, w->GroupBox2, w->GroupBox3}) {
+        const int room = frame->width() - 8;
+        QVERIFY2(frame->fontMetrics().horizontalAdvance(frame->title()) <= room,
+                 qPrintable(frame->title()));
+    }
+}
+
+void TestWindow::fontsResolve() {
+    for (QWidget *control :
+         {static_cast<QWidget *>(w->Label2t), static_cast<QWidget *>(w->GroupBox2),
+          static_cast<QWidget *>(w->Button3)}) {
+        const QString family = QFontInfo(control->font()).family();
+        QVERIFY2(family == QLatin1String("Tahoma") || family == QLatin1String("Liberation Sans"),
+                 qPrintable(family));
+    }
+}
+
+void TestWindow::mousePress_data() {
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("position");
+    QTest::newRow("first zone") << QPoint(41, 41) << Qt::LeftButton << 0 << "x: 1  y: 1";
+    QTest::newRow("left of grid") << QPoint(40, 41) << Qt::LeftButton << -1 << "x: 0  y: 0";
+    QTest::newRow("above grid") << QPoint(41, 40) << Qt::LeftButton << -1 << "x: 0  y: 0";
+    QTest::newRow("last zone") << QPoint(440, 440) << Qt::LeftButton << 255 << "x: 16  y: 16";
+    QTest::newRow("right of grid") << QPoint(441, 100) << Qt::LeftButton << -1 << "x: 0  y: 0";
+    QTest::newRow("below grid") << QPoint(100, 441) << Qt::LeftButton << -1 << "x: 0  y: 0";
+    QTest::newRow("row numbers") << QPoint(15, 300) << Qt::LeftButton << -1 << "x: 0  y: 0";
+    QTest::newRow("right button") << QPoint(100, 150) << Qt::RightButton << 66 << "x: 3  y: 5";
+    QTest::newRow("middle button") << QPoint(100, 150) << Qt::MiddleButton << 66 << "x: 3  y: 5";
+}
+
+void TestWindow::mousePress() {
+    QFETCH(QPoint, point);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(int, code);
+    QTest::keyClicks(w->Edit1, "7");
+    QTest::mousePress(w->Shape1, button, {}, point);
+    QCOMPARE(w->Table.SelectedCode(), code);
+    QTEST(w->Label5->text(), "position");
+    QCOMPARE(w->Label1->text(), code < 0 ? QString() : QString::number(code));
+    QCOMPARE(w->Picture(), Painted(code));
+    // The box keeps its text and the focus.
+    QCOMPARE(w->Edit1->text(), QStringLiteral("7"));
+    QCOMPARE(QApplication::focusWidget(), w->Edit1);
+    QTest::mouseRelease(w->Shape1, button, {}, point);
+}
+
+void TestWindow::arrowsInTheEntryBox() {
+    QTest::mouseClick(w->Shape1, Qt::LeftButton, {}, QPoint(100, 150));  // 66
+    QTest::keyClick(w->Edit1, Qt::Key_Down);
+    QCOMPARE(w->Table.SelectedCode(), 82);  // once, not again through the window
+    QTest::keyClick(w->Edit1, Qt::Key_Up, Qt::ShiftModifier);
+    QCOMPARE(w->Table.SelectedCode(), 66);
+    QTest::keyClick(w->Edit1, Qt::Key_Right, Qt::ControlModifier);
+    QCOMPARE(w->Table.SelectedCode(), 67);
+    QCOMPARE(w->Label5->text(), QStringLiteral("x: 4  y: 5"));
+    QCOMPARE(NumberReadouts(*w), QStringList({"67", "43", "103", "01000011"}));
+    QCOMPARE(w->Picture(), Painted(67));
+
+    // The caret still moves in the box.
+    QTest::keyClicks(w->Edit1, "12");
+    QCOMPARE(w->Edit1->cursorPosition(), 2);
+    QTest::keyClick(w->Edit1, Qt::Key_Left);
+    QCOMPARE(w->Edit1->cursorPosition(), 1);
+    QCOMPARE(w->Table.SelectedCode(), 11);
+}
+
+void TestWindow::arrowsOnButtonsMoveFocus() {
+    QTest::mouseClick(w->Shape1, Qt::LeftButton, {}, QPoint(100, 150));  // 66
+    w->Button1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w->Button1, Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), w->Button2);
+    QTest::keyClick(w->Button2, Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), w->Button3);
+    QTest::keyClick(w->Button3, Qt::Key_Down);  // wraps round
+    QCOMPARE(QApplication::focusWidget(), w->Edit1);
+    w->Button1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w->Button1, Qt::Key_Left);  // Close returns to the box
+    QCOMPARE(QApplication::focusWidget(), w->Edit1);
+    w->Button2->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w->Button2, Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget(), w->Button1);
+    QCOMPARE(w->Table.SelectedCode(), 66);
+    QCOMPARE(w->Label5->text(), QStringLiteral("x: 3  y: 5"));
+}
+
+void TestWindow::entryBox_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("decimal");
+    QTest::addColumn<QString>("position");
+
+    QTest::newRow("6") << QStringList{"type:6"} << "6" << 6 << "6"
+                       << "x: 7  y: 1";
+    QTest::newRow("65") << QStringList{"type:65"} << "65" << 65 << "65"
+                        << "x: 2  y: 5";
+    QTest::newRow("658 clamps") << QStringList{"type:658"} << "255" << 255 << "255"
+                                << "x: 16  y: 16";
+    QTest::newRow("999 clamps") << QStringList{"type:999"} << "255" << 255 << "255"
+                                << "x: 16  y: 16";
+    QTest::newRow("256 clamps") << QStringList{"type:256"} << "255" << 255 << "255"
+                                << "x: 16  y: 16";
+    QTest::newRow("0") << QStringList{"type:0"} << "0" << 0 << "0"
+                       << "x: 1  y: 1";
+    QTest::newRow("00") << QStringList{"type:00"} << "00" << 0 << "00"
+                        << "x: 1  y: 1";
+    QTest::newRow("000") << QStringList{"type:000"} << "000" << 0 << "000"
+                         << "x: 1  y: 1";
+    QTest::newRow("007") << QStringList{"type:007"} << "007" << 7 << "007"
+                         << "x: 8  y: 1";
+    QTest::newRow("fourth digit refused") << QStringList{"type:1234"} << "123" << 123 << "123"
+                                          << "x: 12  y: 8";
+    QTest::newRow("letter into empty box clears a mouse selection")
+        << QStringList{"press:100,150", "type:a"} << "" << -1 << ""
+        << "x: 0  y: 0";
+    QTest::newRow("letter after 12 selects 12 again")
+        << QStringList{"type:12", "press:100,150", "type:a"} << "12" << 12 << "12"
+        << "x: 13  y: 1";
+    QTest::newRow("deleting the last digit clears")
+        << QStringList{"type:5", "key:Backspace"} << "" << -1 << ""
+        << "x: 0  y: 0";
+    QTest::newRow("paste a1b") << QStringList{"paste:a1b"} << "1" << 1 << "1"
+                               << "x: 2  y: 1";
+    QTest::newRow("paste keeps three characters") << QStringList{"paste:a1b2c3"} << "1" << 1 << "1"
+                                                  << "x: 2  y: 1";
+    QTest::newRow("paste 10000 digits")
+        << QStringList{"paste:" + QString(10000, QLatin1Char('9'))} << "255" << 255 << "255"
+        << "x: 16  y: 16";
+    QTest::newRow("arabic-indic digit")
+        << QStringList{"type:" + QString::fromUtf8("٣")} << "" << -1 << ""
+        << "x: 0  y: 0";
+    QTest::newRow("fullwidth digit after 4")
+        << QStringList{"type:4" + QString::fromUtf8("３")} << "4" << 4 << "4"
+        << "x: 5  y: 1";
+    QTest::newRow("emoji") << QStringList{"paste:" + QString::fromUtf8("😀7")} << "7" << 7 << "7"
+                           << "x: 8  y: 1";
+    QTest::newRow("digit typed in the middle")
+        << QStringList{"type:12", "key:Home", "type:1"} << "112" << 112 << "112"
+        << "x: 1  y: 8";
+    QTest::newRow("digit typed in the middle, clamped")
+        << QStringList{"type:12", "key:Home", "type:3"} << "255" << 255 << "255"
+        << "x: 16  y: 16";
+    QTest::newRow("digit typed at the start")
+        << QStringList{"type:12", "key:Home", "type:0"} << "012" << 12 << "012"
+        << "x: 13  y: 1";
+    QTest::newRow("delete in the middle")
+        << QStringList{"type:123", "key:Home", "key:Delete"} << "23" << 23 << "23"
+        << "x: 8  y: 2";
+}
+
+void TestWindow::entryBox() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, box);
+    QFETCH(int, code);
+    QFETCH(QString, decimal);
+    for (const QString &step : steps) {
+        Step(*w, step);
+    }
+    QCOMPARE(w->Edit1->text(), box);
+    QCOMPARE(w->Edit1->cursorPosition(), box.size());
+    QCOMPARE(w->Table.SelectedCode(), code);
+    QCOMPARE(w->Label1->text(), decimal);
+    QTEST(w->Label5->text(), "position");
+    QCOMPARE(w->Picture(), Painted(code));
+    if (code >= 0) {
+        QCOMPARE(w->Label4->text().size(), 8);
+    } else {
+        QCOMPARE(NumberReadouts(*w), QStringList({"", "", "", ""}));
+    }
+}
+
+void TestWindow::focusByKeyboardSelectsTheNumber() {
+    QTest::keyClicks(w->Edit1, "42");
+    QTest::keyClick(w->Edit1, Qt::Key_Tab);
+    QTest::keyClick(w->Button1, Qt::Key_Left);
+    QCOMPARE(QApplication::focusWidget(), w->Edit1);
+    QCOMPARE(w->Edit1->selectedText(), QStringLiteral("42"));
+    QTest::keyClicks(w->Edit1, "7");
+    QCOMPARE(w->Edit1->text(), QStringLiteral("7"));
+    QCOMPARE(w->Table.SelectedCode(), 7);
+}
+
+void TestWindow::copyToClipboard_data() {
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("A ogonek by typing") << "type:161" << QString::fromUtf8("Ą");
+    QTest::newRow("a ogonek") << "type:177" << QString::fromUtf8("ą");
+    QTest::newRow("dot above") << "type:255" << QString::fromUtf8("˙");
+    QTest::newRow("A by mouse") << "press:70,150"
+                                << "A";
+    QTest::newRow("C1 control") << "type:133" << QString(QChar(0x85));
+    QTest::newRow("NUL gives an empty text") << "type:0"
+                                             << "";
+}
+
+void TestWindow::copyToClipboard() {
+    QFETCH(QString, steps);
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    Step(*w, steps);
+    const QStringList before = NumberReadouts(*w);
+    QTest::mouseClick(w->Button3, Qt::LeftButton);
+    QTEST(QGuiApplication::clipboard()->text(), "text");
+    QCOMPARE(NumberReadouts(*w), before);
+}
+
+void TestWindow::copyWithoutSelectionKeepsClipboard() {
+    QGuiApplication::clipboard()->setText(QStringLiteral("keep me"));
+    QTest::mouseClick(w->Button3, Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("keep me"));
+    QTest::mouseClick(w->Shape1, Qt::LeftButton, {}, QPoint(5, 5));  // cleared by a press outside
+    QTest::mouseClick(w->Button3, Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("keep me"));
+}
+
+void TestWindow::closeButtonClosesTheWindow() {
+    QTest::mouseClick(w->Button1, Qt::LeftButton);
+    QVERIFY(!w->isVisible());
+    QVERIFY(QApplication::quitOnLastWindowClosed());
+}
+
+void TestWindow::errorText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letter") << "Printer selected is not valid"
+                            << "Printer selected is not valid.";
+    QTest::newRow("digit") << "Error 5"
+                           << "Error 5.";
+    QTest::newRow("full stop") << "Done."
+                               << "Done.";
+    QTest::newRow("bracket is below the full stop") << "(oops)"
+                                                    << "(oops)";
+    QTest::newRow("question mark is above it") << "Why?"
+                                               << "Why?.";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TestWindow::errorText() {
+    QFETCH(QString, text);
+    QTEST(ErrorText(text), "shown");
+}
+
+QTEST_MAIN(TestWindow)
+#include "tst_window.moc"

@@ -8,7 +8,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 
 build_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libqt6printsupport6
                 fonts-liberation2)
-test_packages=(clang-format xvfb xdotool xclip x11-utils poppler-utils)
+test_packages=(clang-format xvfb xdotool xclip poppler-utils libx11-dev desktop-file-utils appstream
+               dpkg-dev)
 
 case "$mode" in
     run) packages=("${build_packages[@]}") ;;

@@ -8,6 +8,7 @@ int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("iso8859-2-table"));
     QApplication::setApplicationDisplayName(QString::fromLatin1(ProgramTitle));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.codetables.Iso88592Table"));
 
     QIcon icon;
     icon.addFile(QStringLiteral(":/icons/iso8859-2-table-16.png"));

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "pdfpage.h"
 #include "pixels.h"
 #include "table/tablepainter.h"
 #include "window/mainwindow.h"
@@ -13,19 +14,6 @@
 namespace {
 
 const QColor Green(142, 232, 68);
-
-// Renders Area of the first page of Pdf at Dpi, as a reader would see it.
-QImage RenderPage(const QString &pdf, int dpi, const QRect &area) {
-    QProcess render;
-    render.start(QStringLiteral("pdftoppm"),
-                 {"-png", "-r", QString::number(dpi), "-x", QString::number(area.x()), "-y",
-                  QString::number(area.y()), "-W", QString::number(area.width()), "-H",
-                  QString::number(area.height()), "-singlefile", pdf, pdf + ".page"});
-    if (!render.waitForFinished(60000) || render.exitCode() != 0) {
-        return {};
-    }
-    return QImage(pdf + ".page.png").convertToFormat(QImage::Format_RGB32);
-}
 
 // Answers the next modal dialog with Answer once it is up, and records the
 // message box's text.
@@ -108,20 +96,8 @@ void TestPrint::printsThePictureScaled() {
     const QImage page =
         RenderPage(pdf, dpi, QRect(0, 0, origin.x() + 500 * blocks, origin.y() + 500 * blocks));
     QVERIFY2(!page.isNull(), "pdftoppm could not render the page");
-    // The page's margins are in points, so the picture may start a rendered
-    // pixel either side of where whole pixels would put it.
-    QImage printed;
-    int differing = INT_MAX;
-    for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -1; dx <= 1; ++dx) {
-            const QImage candidate = page.copy(QRect(origin + QPoint(dx, dy), expected.size()));
-            const int count = DifferingPixels(candidate, expected, 24);
-            if (count < differing) {
-                differing = count;
-                printed = candidate;
-            }
-        }
-    }
+    int differing = 0;
+    const QImage printed = FindPicture(page, expected, origin, &differing);
     // The same picture, but for a few rendering differences at glyph edges...
     QVERIFY2(differing < expected.width() * expected.height() / 1000,
              qPrintable(QString::number(differing)));

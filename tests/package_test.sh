@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Builds the .deb, unpacks it into a scratch root and checks that a desktop
+# finds everything where it looks, and that the desktop entry starts the program.
+set -euo pipefail
+
+build=$1
+app_id=org.codetables.Iso88592Table
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+(cd "$build" && cpack -B "$work/out" >/dev/null)
+deb=$(ls "$work"/out/*.deb)
+dpkg-deb -x "$deb" "$work/root"
+root=$work/root/usr
+
+for file in bin/iso8859-2-table \
+            share/applications/$app_id.desktop \
+            share/metainfo/$app_id.metainfo.xml \
+            share/icons/hicolor/16x16/apps/$app_id.png \
+            share/icons/hicolor/32x32/apps/$app_id.png \
+            share/icons/hicolor/scalable/apps/$app_id.svg; do
+    [ -f "$root/$file" ] || fail "missing /usr/$file"
+done
+[ -x "$root/bin/iso8859-2-table" ] || fail "the program is not executable"
+for size in 16 32; do
+    # A PNG's width and height are the big-endian words at bytes 16 and 20.
+    dims=$(od -An -tu4 --endian=big -j16 -N8 "$root/share/icons/hicolor/${size}x${size}/apps/$app_id.png" | xargs)
+    [ "$dims" = "$size $size" ] || fail "the ${size} px icon is $dims"
+done
+
+desktop-file-validate "$root/share/applications/$app_id.desktop"
+appstreamcli validate --no-net "$root/share/metainfo/$app_id.metainfo.xml"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for package in libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins fonts-liberation2; do
+    grep -q "$package" <<<"$depends" || fail "Depends lacks $package: $depends"
+done
+icon=$(sed -n 's/^Icon=//p' "$root/share/applications/$app_id.desktop")
+[ "$icon" = "$app_id" ] || fail "desktop entry names icon $icon"
+
+# Start it the way a launcher does: the Exec line, with the package's bin on PATH.
+exec_line=$(sed -n 's/^Exec=//p' "$root/share/applications/$app_id.desktop")
+Xvfb -displayfd 4 -screen 0 1280x1024x24 -nolisten tcp 4>"$work/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 1 200); do
+    [ -s "$work/display" ] && break
+    sleep 0.05
+done
+display=$(cat "$work/display")
+[ -n "$display" ] || fail "Xvfb did not start"
+export DISPLAY=:$display QT_QPA_PLATFORM=xcb HOME=$work XDG_RUNTIME_DIR=$work
+PATH=$root/bin:$PATH $exec_line &
+app_pid=$!
+for _ in $(seq 1 200); do
+    window=$(xdotool search --onlyvisible --name '^ISO 8859-2 table$' 2>/dev/null | head -n 1) || true
+    [ -n "$window" ] && break
+    kill -0 "$app_pid" 2>/dev/null || fail "the program ended at start"
+    sleep 0.05
+done
+[ -n "$window" ] || fail "no window from the desktop entry's Exec line"
+echo "package: files, validators and start from the desktop entry all fine"

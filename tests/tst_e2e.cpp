@@ -1,0 +1,233 @@
+// The program as a user meets it: a real X server, real X input.
+#include <QtTest>
+
+#include "pdfpage.h"
+#include "pixels.h"
+#include "xsession.h"
+
+namespace {
+
+const QColor Navy(0, 0, 128);
+const QColor Green(142, 232, 68);
+
+QRect PictureOnScreen(const QRect &window) {
+    return {window.topLeft() + QPoint(8, 8), QSize(449, 449)};
+}
+
+QPoint Centre(const QRect &window, const QRect &control) {
+    return window.topLeft() + control.center();
+}
+
+const QRect CloseButton(335, 577, 122, 25);
+const QRect PrintButton(335, 546, 122, 25);
+const QRect CopyButton(335, 508, 122, 32);
+
+}  // namespace
+
+class TestEndToEnd : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void windowTitleSizeAndPlace();
+    void mousePressesSelect_data();
+    void mousePressesSelect();
+    void typingAndArrowsSelect();
+    void copyPutsTheCharacterOnTheClipboard();
+    void printDialogCancels();
+    void printsToPdfThroughTheDialog();
+    void closeButtonEndsTheProgram();
+    void titleBarCloseEndsTheProgram();
+
+private:
+    QString Xdo(const QStringList &arguments) {
+        return x->Run(QStringLiteral("xdotool"), arguments);
+    }
+    void Click(const QPoint &at, int button = 1);
+    bool PictureShows(int code);
+    QString WindowNamed(const QString &pattern);
+
+    std::unique_ptr<XSession> x;
+    QTemporaryDir home;
+    QProcess app;
+    QString window;
+    QRect frame;
+};
+
+void TestEndToEnd::initTestCase() {
+    x = std::make_unique<XSession>();
+    QVERIFY2(x->IsUp(), "Xvfb did not start");
+}
+
+void TestEndToEnd::init() {
+    QProcessEnvironment environment = x->Environment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+    app.setProcessEnvironment(environment);
+    app.setWorkingDirectory(home.path());
+    app.start(QStringLiteral(APP_PATH), {});
+    QVERIFY(app.waitForStarted());
+    window = WindowNamed(QStringLiteral("^ISO 8859-2 table$"));
+    QVERIFY2(!window.isEmpty(), "the window did not appear");
+
+    QProcessEnvironment shell;
+    for (const QString &line : Xdo({"getwindowgeometry", "--shell", window}).split('\n')) {
+        shell.insert(line.section('=', 0, 0), line.section('=', 1));
+    }
+    frame = QRect(shell.value("X").toInt(), shell.value("Y").toInt(), shell.value("WIDTH").toInt(),
+                  shell.value("HEIGHT").toInt());
+    // Without a window manager nobody hands out the focus: take it as one would.
+    Xdo({"windowfocus", "--sync", window});
+    QVERIFY2(WaitFor([this] { return PictureShows(-1); }), "the table was not painted");
+}
+
+void TestEndToEnd::cleanup() {
+    if (app.state() != QProcess::NotRunning) {
+        app.kill();
+        app.waitForFinished(5000);
+    }
+    QFile::remove(home.filePath(QStringLiteral("print.pdf")));
+}
+
+QString TestEndToEnd::WindowNamed(const QString &pattern) {
+    QString found;
+    WaitFor([&] {
+        found = Xdo({"search", "--onlyvisible", "--name", pattern}).section('\n', 0, 0);
+        return !found.isEmpty();
+    });
+    return found;
+}
+
+void TestEndToEnd::Click(const QPoint &at, int button) {
+    // No --sync: it waits forever when the pointer is already there. XTEST
+    // events keep their order, so the click lands where the move went.
+    Xdo({"mousemove", QString::number(at.x()), QString::number(at.y()), "click",
+         QString::number(button)});
+}
+
+bool TestEndToEnd::PictureShows(int code) {
+    const QImage shown = x->Grab(PictureOnScreen(frame));
+    if (shown.isNull()) {
+        return false;
+    }
+    for (const QPoint &corner : {QPoint(0, 0), QPoint(448, 0), QPoint(0, 448), QPoint(448, 448)}) {
+        if (shown.pixelColor(corner) != Navy) {
+            return false;
+        }
+    }
+    return shown.copy(1, 1, 447, 447) == Painted(code).copy(1, 1, 447, 447);
+}
+
+void TestEndToEnd::windowTitleSizeAndPlace() {
+    QCOMPARE(Xdo({"getwindowname", window}).trimmed(), QStringLiteral("ISO 8859-2 table"));
+    const QRect screen = x->ScreenGeometry();
+    QCOMPARE(frame.size(), QSize(467, 610));
+    QCOMPARE(frame.right(), screen.right());
+    QCOMPARE(frame.top(), screen.height() / 2 - frame.height() / 2);
+}
+
+void TestEndToEnd::mousePressesSelect_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QPoint>("point");  // in the picture
+    QTest::addColumn<int>("code");
+    QTest::newRow("left on A") << 1 << QPoint(70, 150) << 65;
+    QTest::newRow("middle on the first zone") << 2 << QPoint(41, 41) << 0;
+    QTest::newRow("right on the last zone") << 3 << QPoint(440, 440) << 255;
+}
+
+void TestEndToEnd::mousePressesSelect() {
+    QFETCH(int, button);
+    QFETCH(QPoint, point);
+    QFETCH(int, code);
+    const QPoint picture = PictureOnScreen(frame).topLeft();
+    Click(picture + point, button);
+    QVERIFY(WaitFor([&] { return PictureShows(code); }));
+    Click(picture + QPoint(15, 200));  // the row numbers: nothing selected
+    QVERIFY(WaitFor([&] { return PictureShows(-1); }));
+}
+
+void TestEndToEnd::typingAndArrowsSelect() {
+    Xdo({"type", "--delay", "30", "161"});
+    QVERIFY(WaitFor([&] { return PictureShows(161); }));
+    Xdo({"key", "Right"});
+    QVERIFY(WaitFor([&] { return PictureShows(162); }));
+    Xdo({"key", "Down"});
+    QVERIFY(WaitFor([&] { return PictureShows(178); }));
+    Xdo({"type", "9"});  // 1619 is too long for the box: nothing changes
+    Xdo({"key", "BackSpace", "BackSpace"});
+    QVERIFY(WaitFor([&] { return PictureShows(1); }));
+    Xdo({"key", "BackSpace"});
+    QVERIFY(WaitFor([&] { return PictureShows(-1); }));
+}
+
+void TestEndToEnd::copyPutsTheCharacterOnTheClipboard() {
+    Xdo({"type", "161"});
+    QVERIFY(WaitFor([&] { return PictureShows(161); }));
+    Click(Centre(frame, CopyButton));
+    QString clipboard;
+    QVERIFY(WaitFor([&] {
+        clipboard = x->Run(QStringLiteral("xclip"), {"-o", "-selection", "clipboard"});
+        return clipboard == QString::fromUtf8("Ą");
+    }));
+}
+
+void TestEndToEnd::printDialogCancels() {
+    Click(Centre(frame, PrintButton));
+    const QString dialog = WindowNamed(QStringLiteral("^Print$"));
+    QVERIFY2(!dialog.isEmpty(), "no print dialog");
+    Xdo({"windowfocus", "--sync", dialog});
+    Xdo({"key", "Escape"});
+    QVERIFY(WaitFor([&] {
+        return Xdo({"search", "--onlyvisible", "--name", "^Print$"}).trimmed().isEmpty();
+    }));
+    QVERIFY(!QFile::exists(home.filePath(QStringLiteral("print.pdf"))));
+    QVERIFY(PictureShows(-1));
+}
+
+void TestEndToEnd::printsToPdfThroughTheDialog() {
+    Xdo({"type", "161"});
+    QVERIFY(WaitFor([&] { return PictureShows(161); }));
+    Click(Centre(frame, PrintButton));
+    const QString dialog = WindowNamed(QStringLiteral("^Print$"));
+    QVERIFY2(!dialog.isEmpty(), "no print dialog");
+    Xdo({"windowfocus", "--sync", dialog});
+    Xdo({"key", "Return"});  // the only destination here: a PDF file in the home folder
+
+    const QString pdf = home.filePath(QStringLiteral("print.pdf"));
+    QImage page;
+    const int dpi = 400;  // four rendered pixels per picture pixel
+    QVERIFY(WaitFor([&] {
+        page = RenderPage(pdf, dpi, QRect(0, 0, 2400, 2400));
+        return !page.isNull();
+    }));
+    // The green square, 37 picture pixels wide, at the top-left of the page.
+    const QRect square = ColourBounds(page, Green);
+    QCOMPARE(square.size(), QSize(37 * 4, 37 * 4));
+    const QPoint origin = square.topLeft() - QPoint(60 * 4, 285 * 4);
+    QImage expected = Painted(161);
+    expected = expected.scaled(449 * 4, 449 * 4);
+    int differing = 0;
+    FindPicture(page, expected, origin, &differing);
+    QVERIFY2(differing < expected.width() * expected.height() / 1000,
+             qPrintable(QString::number(differing)));
+    QVERIFY(origin.x() < dpi && origin.y() < dpi);  // within the page's margin
+}
+
+void TestEndToEnd::closeButtonEndsTheProgram() {
+    Click(Centre(frame, CloseButton));
+    QVERIFY(app.waitForFinished(10000));
+    QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(app.exitCode(), 0);
+}
+
+void TestEndToEnd::titleBarCloseEndsTheProgram() {
+    x->RequestClose(window.toULong());
+    QVERIFY(app.waitForFinished(10000));
+    QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(app.exitCode(), 0);
+}
+
+QTEST_MAIN(TestEndToEnd)
+#include "tst_e2e.moc"

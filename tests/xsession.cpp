@@ -1,0 +1,106 @@
+#include "xsession.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
+
+// After Qt: Xlib's macros would clash with Qt's headers.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+XSession::XSession() {
+    // Xvfb picks a free display itself and writes its number to stdout.
+    server.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1280x1024x24",
+                                          "-nolisten", "tcp", "-terminate"});
+    if (!server.waitForStarted(10000)) {
+        return;
+    }
+    QByteArray number;
+    const QDeadlineTimer deadline(15000);
+    while (!number.contains('\n') && !deadline.hasExpired() &&
+           server.state() == QProcess::Running) {
+        server.waitForReadyRead(100);
+        number += server.readAllStandardOutput();
+    }
+    if (!number.contains('\n')) {
+        return;
+    }
+    name = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+    display = XOpenDisplay(name.toLatin1().constData());
+}
+
+XSession::~XSession() {
+    if (display != nullptr) {
+        XCloseDisplay(display);
+    }
+    server.terminate();
+    if (!server.waitForFinished(5000)) {
+        server.kill();
+        server.waitForFinished(5000);
+    }
+}
+
+QRect XSession::ScreenGeometry() const {
+    const int screen = DefaultScreen(display);
+    return {0, 0, DisplayWidth(display, screen), DisplayHeight(display, screen)};
+}
+
+QProcessEnvironment XSession::Environment() const {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), name);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    return environment;
+}
+
+QString XSession::Run(const QString &program, const QStringList &arguments) const {
+    QProcess process;
+    process.setProcessEnvironment(Environment());
+    process.start(program, arguments);
+    if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        process.kill();
+        return {};
+    }
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    return out.isNull() ? QStringLiteral("") : out;
+}
+
+QImage XSession::Grab(const QRect &area) const {
+    XImage *shot = XGetImage(display, DefaultRootWindow(display), area.x(), area.y(),
+                             unsigned(area.width()), unsigned(area.height()), AllPlanes, ZPixmap);
+    if (shot == nullptr) {
+        return {};
+    }
+    QImage image(area.size(), QImage::Format_RGB32);
+    for (int y = 0; y < area.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < area.width(); ++x) {
+            const unsigned long pixel = XGetPixel(shot, x, y);
+            line[x] = qRgb(int((pixel >> 16) & 0xFF), int((pixel >> 8) & 0xFF), int(pixel & 0xFF));
+        }
+    }
+    XDestroyImage(shot);
+    return image;
+}
+
+void XSession::RequestClose(unsigned long window) const {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XFlush(display);
+}
+
+bool WaitFor(const std::function<bool()> &Condition, int TimeoutMs) {
+    const QDeadlineTimer deadline(TimeoutMs);
+    while (!Condition()) {
+        if (deadline.hasExpired()) {
+            return false;
+        }
+        QThread::msleep(25);
+    }
+    return true;
+}

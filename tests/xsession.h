@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// A private Xvfb display for end-to-end tests. The server ends with this
+// object, and also with the test process: it is started with -terminate and
+// this object holds the last connection to it.
+class XSession {
+public:
+    XSession();
+    ~XSession();
+    XSession(const XSession &) = delete;
+    XSession &operator=(const XSession &) = delete;
+
+    bool IsUp() const { return display != nullptr; }
+    QString Name() const { return name; }
+    QRect ScreenGeometry() const;
+
+    // The environment for a client of this display.
+    QProcessEnvironment Environment() const;
+
+    // Runs a command-line client (xdotool, xclip) on this display; its standard
+    // output, or a null text when it failed.
+    QString Run(const QString &program, const QStringList &arguments) const;
+
+    QImage Grab(const QRect &area) const;
+
+    // Sends WM_DELETE_WINDOW as a window manager's close button does.
+    void RequestClose(unsigned long window) const;
+
+private:
+    QProcess server;
+    QString name;
+    struct _XDisplay *display = nullptr;
+};
+
+// Polls Condition until it holds or TimeoutMs pass; true when it held.
+bool WaitFor(const std::function<bool()> &Condition, int TimeoutMs = 10000);

@@ -1,7 +1,10 @@
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 
 #include "window/errorreport.h"
+#include "window/firstframe.h"
+#include "window/framestyle.h"
 #include "window/mainwindow.h"
 
 int main(int argc, char *argv[]) {
@@ -10,12 +13,20 @@ int main(int argc, char *argv[]) {
     QApplication::setApplicationDisplayName(QString::fromLatin1(ProgramTitle));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.codetables.Iso88592Table"));
 
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/iso8859-2-table-16.png"));
-    icon.addFile(QStringLiteral(":/icons/iso8859-2-table-32.png"));
-    QApplication::setWindowIcon(icon);
+    // Dialogs and message boxes speak in the window's font too, and no
+    // other font needs loading.
+    QApplication::setFont(WindowFont(false));
+    QApplication::setStyle(new FrameStyle);
 
     TForm1 window;
+    LogFirstFrame(&window);
+    // Decoding the icon is not needed for the first frame.
+    AfterFirstFrame(&window, [&window] {
+        QIcon icon;
+        icon.addPixmap(QPixmap(QStringLiteral(":/icons/iso8859-2-table-16.png")));
+        icon.addPixmap(QPixmap(QStringLiteral(":/icons/iso8859-2-table-32.png")));
+        window.setWindowIcon(icon);
+    });
     window.show();
     return app.exec();
 }

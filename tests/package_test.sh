@@ -2,15 +2,16 @@
 # Builds the .deb, unpacks it into a scratch root and checks that a desktop
 # finds everything where it looks, and that the desktop entry starts the program.
 set -euo pipefail
+. "$(dirname "$0")/../scripts/xvfb.sh"
 
 build=$1
 app_id=org.codetables.Iso88592Table
 work=$(mktemp -d)
-xvfb_pid=""
+XVFB_PID=""
 app_pid=""
 cleanup() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -49,15 +50,7 @@ icon=$(sed -n 's/^Icon=//p' "$root/share/applications/$app_id.desktop")
 
 # Start it the way a launcher does: the Exec line, with the package's bin on PATH.
 exec_line=$(sed -n 's/^Exec=//p' "$root/share/applications/$app_id.desktop")
-Xvfb -displayfd 4 -screen 0 1280x1024x24 -nolisten tcp 4>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 1 200); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-done
-display=$(cat "$work/display")
-[ -n "$display" ] || fail "Xvfb did not start"
-export DISPLAY=:$display QT_QPA_PLATFORM=xcb HOME=$work XDG_RUNTIME_DIR=$work
+start_xvfb "$work"
 PATH=$root/bin:$PATH $exec_line &
 app_pid=$!
 for _ in $(seq 1 200); do

@@ -1,3 +1,4 @@
+#include <QPainter>
 #include <QtTest>
 
 #include "pixels.h"
@@ -39,6 +40,7 @@ private slots:
     void bigGlyphIsBlackInsideTheSquare();
     void noHighlightPaintsNoGreen();
     void secondCallLeavesNoTraceOfTheFirst();
+    void reusedPictureMatchesOnePassPainting();
     void numbersInStripColour();
     void charactersInTheirCells_data();
     void charactersInTheirCells();
@@ -127,6 +129,23 @@ void TestPainter::secondCallLeavesNoTraceOfTheFirst() {
     QCOMPARE(picture, Painted(255));
     DrawTable(picture, -1);
     QCOMPARE(picture, Painted(-1));
+}
+
+void TestPainter::reusedPictureMatchesOnePassPainting() {
+    // One picture object through every code, as the window repaints it, with
+    // a picture without square in between to exercise both ways of reuse.
+    QImage picture;
+    for (int code = -1; code < 256; ++code) {
+        QImage onePass(449, 449, QImage::Format_RGB32);
+        QPainter painter(&onePass);
+        PaintTable(painter, code);
+        painter.end();
+        DrawTable(picture, code);
+        QVERIFY2(picture == onePass, qPrintable(QString::number(code)));
+        if (code % 64 == 0) {
+            DrawTable(picture, -1);
+        }
+    }
 }
 
 void TestPainter::numbersInStripColour() {

@@ -2,8 +2,10 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <cstring>
 
 #include "table/charset.h"
+#include "table/fontfamily.h"
 #include "table/layout.h"
 
 namespace {
@@ -11,9 +13,13 @@ namespace {
 QFont TableFont(int PixelSize, bool Bold) {
     // Liberation Mono has Courier New's metrics, so the grid looks the same where
     // Courier New is missing.
-    QFont font;
-    font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")});
+    static const QString family =
+        FontFamily(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+    QFont font(family);
     font.setStyleHint(QFont::Monospace);
+    // The control codes have no glyph in any font; without this, drawing them
+    // loads every installed font in search of one, only to draw the box anyway.
+    font.setStyleStrategy(QFont::NoFontMerging);
     font.setPixelSize(PixelSize);
     font.setBold(Bold);
     return font;
@@ -82,12 +88,27 @@ QImage BasePicture() {
 
 }  // namespace
 
-void DrawTable(QImage &Picture, int Code) {
-    // Everything but the square is the same in every picture: paint it once.
-    static const QImage base = BasePicture();
-    Picture = base;
+void PaintTable(QPainter &Painter, int Code) {
+    PaintBase(Painter);
     if (Code >= 0 && Code <= 255) {
-        QPainter painter(&Picture);
-        PaintHighlight(painter, Code);
+        PaintHighlight(Painter, Code);
     }
+}
+
+void DrawTable(QImage &Picture, int Code) {
+    // Everything but the square is the same in every picture: paint it once,
+    // then copy it into the picture's own buffer rather than allocating anew.
+    static const QImage base = BasePicture();
+    if (Code < 0 || Code > 255) {
+        Picture = base;
+        return;
+    }
+    if (Picture.isDetached() && Picture.size() == base.size() &&
+        Picture.format() == base.format()) {
+        std::memcpy(Picture.bits(), base.constBits(), size_t(base.sizeInBytes()));
+    } else {
+        Picture = base.copy();
+    }
+    QPainter painter(&Picture);
+    PaintHighlight(painter, Code);
 }

@@ -2,8 +2,13 @@
 
 #include <QImage>
 
+class QPainter;
+
 // Paints the whole table picture into Picture (PictureSize square): the
 // column and row numbers, the 256 characters, the separator lines and, for
 // Code 0..255, that character large on a green square. Code -1 paints no
 // square. The previous contents of Picture leave no trace.
 void DrawTable(QImage &Picture, int Code);
+
+// The same picture painted in one pass, with no reuse of earlier work.
+void PaintTable(QPainter &Painter, int Code);

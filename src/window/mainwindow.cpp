@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "table/fontfamily.h"
 #include "table/layout.h"
 #include "table/numbertext.h"
 #include "table/tablepainter.h"
@@ -21,18 +22,19 @@
 
 TForm1 *Form1 = nullptr;
 
-namespace {
-
 QFont WindowFont(bool Bold) {
     // Liberation Sans stands in where Tahoma is missing: close in width, so
     // the captions still fit the fixed layout.
-    QFont font;
-    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans")});
+    static const QString family =
+        FontFamily(QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"));
+    QFont font(family);
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
     font.setBold(Bold);
     return font;
 }
+
+namespace {
 
 // Labels size themselves to their text.
 void SetCaption(QLabel *Label, const QString &Text) {

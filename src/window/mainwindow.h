@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QImage>
 #include <QWidget>
 #include <memory>
@@ -79,3 +80,6 @@ private:
 };
 
 extern TForm1 *Form1;
+
+// The font of the window and its controls, 11 pixels high.
+QFont WindowFont(bool Bold);

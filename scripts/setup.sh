@@ -9,7 +9,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libqt6printsupport6
                 fonts-liberation2 libbenchmark-dev)
 test_packages=(clang-format xvfb xdotool xclip poppler-utils libx11-dev desktop-file-utils appstream
-               dpkg-dev)
+               dpkg-dev valgrind)
 
 case "$mode" in
     run) packages=("${build_packages[@]}") ;;
@@ -35,5 +35,11 @@ cmake --build --preset default
 
 case "$mode" in
     run) exec build/src/iso8859-2-table ;;
-    test) ctest --preset default ;;
+    test)
+        ctest --preset default
+        # The same suite once more, built with AddressSanitizer and UBSan.
+        cmake --preset asan
+        cmake --build --preset asan
+        ctest --preset asan
+        ;;
 esac

@@ -40,6 +40,7 @@ private slots:
     void printsToPdfThroughTheDialog();
     void closeButtonEndsTheProgram();
     void titleBarCloseEndsTheProgram();
+    void cleanupTestCase();
 
 private:
     QString Xdo(const QStringList &arguments) {
@@ -88,7 +89,17 @@ void TestEndToEnd::cleanup() {
         app.kill();
         app.waitForFinished(5000);
     }
+    // The user's pick in the print dialog, and this test's rendering of it.
     QFile::remove(home.filePath(QStringLiteral("print.pdf")));
+    QFile::remove(home.filePath(QStringLiteral("print.pdf.page.png")));
+}
+
+void TestEndToEnd::cleanupTestCase() {
+    // Apart from the page the user printed, the program wrote nothing into
+    // its home or runtime folder: no settings, caches or temporary files.
+    const QStringList left =
+        QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1String(", "))));
 }
 
 QString TestEndToEnd::WindowNamed(const QString &pattern) {

@@ -116,6 +116,7 @@ void TestPrint::unwritableDestinationReportsAnError() {
     QPrinter &printer = w->Printer();
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath(QStringLiteral("missing/folder/table.pdf")));
+    const QStringList filesBefore = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden);
     QString shown;
     AnswerNextModal(&shown, true);
     w->PrintTable();
@@ -123,7 +124,7 @@ void TestPrint::unwritableDestinationReportsAnError() {
                         .arg(int(QMessageBox::Critical)));
     QCOMPARE(w->Table.SelectedCode(), 66);
     QCOMPARE(w->Picture(), before);
-    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("missing"))));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden), filesBefore);
 }
 
 void TestPrint::cancellingTheDialogPrintsNothing() {

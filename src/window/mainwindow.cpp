@@ -254,7 +254,7 @@ void TForm1::Button2Click() {
     QPrintDialog dialog(&Printer(), this);
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize |
                       QAbstractPrintDialog::PrintCollateCopies);
-    if (dialog.exec() != QDialog::Accepted) {
+    if (ExecDialog(dialog) != QDialog::Accepted) {
         return;
     }
     PrintTable();

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QDialog>
 #include <QFont>
 #include <QImage>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "table/codetable.h"
@@ -64,6 +66,9 @@ public:
 
     // Prints the current picture on Printer() without asking; reports a failure.
     void PrintTable();
+
+    // Shows the print dialog and returns its result; tests answer it here.
+    std::function<int(QDialog &)> ExecDialog = [](QDialog &Dialog) { return Dialog.exec(); };
 
 protected:
     bool event(QEvent *Event) override;

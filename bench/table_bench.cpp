@@ -30,14 +30,26 @@ void DrawTableWithoutSquare(benchmark::State &state) {
     }
 }
 
-void DrawTableEveryCode(benchmark::State &state) {
-    QImage picture;
-    int code = 0;
+void RunEveryCode(benchmark::State &state, QImage &picture, int &code) {
     for (auto _ : state) {
         DrawTable(picture, code);
         benchmark::DoNotOptimize(picture.constBits());
         code = (code + 1) % 256;
     }
+}
+
+void DrawTableEveryCode(benchmark::State &state) {
+    QImage picture;
+    int code = 0;
+    RunEveryCode(state, picture, code);
+}
+
+// The same on a screen of twice the pixel density.
+void DrawTableEveryCode2x(benchmark::State &state) {
+    QImage picture(2 * PictureSize, 2 * PictureSize, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(2);
+    int code = 0;
+    RunEveryCode(state, picture, code);
 }
 
 // The straightforward painter, everything painted anew each time.
@@ -73,6 +85,7 @@ constexpr int Repetitions = 9;
 BENCHMARK(Fill)->Repetitions(Repetitions);
 BENCHMARK(DrawTableWithoutSquare)->Repetitions(Repetitions);
 BENCHMARK(DrawTableEveryCode)->Repetitions(Repetitions);
+BENCHMARK(DrawTableEveryCode2x)->Repetitions(Repetitions);
 BENCHMARK(PaintTableOnePass)->Repetitions(Repetitions);
 BENCHMARK(SelectionPath)->Repetitions(Repetitions);
 
@@ -113,6 +126,8 @@ int main(int argc, char **argv) {
     benchmark::Shutdown();
     const double fill = reporter.Median("Fill");
     if (fill > 0) {
+        std::printf("repaint_2x_vs_1x=%.2f\n", reporter.Median("DrawTableEveryCode2x") /
+                                                   reporter.Median("DrawTableEveryCode"));
         std::printf("repaint_vs_fill=%.2f\n", reporter.Median("DrawTableEveryCode") / fill);
     }
     return 0;

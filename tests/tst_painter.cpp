@@ -37,10 +37,12 @@ private slots:
     void separatorLines();
     void squareExtent_data();
     void squareExtent();
+    void everySquareIsTheSame();
     void bigGlyphIsBlackInsideTheSquare();
     void noHighlightPaintsNoGreen();
     void secondCallLeavesNoTraceOfTheFirst();
     void reusedPictureMatchesOnePassPainting();
+    void twiceTheDensity();
     void numbersInStripColour();
     void charactersInTheirCells_data();
     void charactersInTheirCells();
@@ -104,6 +106,17 @@ void TestPainter::squareExtent() {
     }
 }
 
+void TestPainter::everySquareIsTheSame() {
+    // Whatever the character (a tab, a line feed, a wide letter), its square
+    // is 37 x 37 in its place and nothing green lies outside it.
+    QImage picture;
+    for (int code = 0; code < 256; ++code) {
+        DrawTable(picture, code);
+        const QPoint at = CellOrigin(code);
+        QCOMPARE(ColourBounds(picture, Green), QRect(at.x() - 12, at.y() - 12, 37, 37));
+    }
+}
+
 void TestPainter::bigGlyphIsBlackInsideTheSquare() {
     // "A" (65) at G = 72, I = 147: bold 24 px, drawn from (72, 141).
     const QImage picture = Painted(65);
@@ -146,6 +159,30 @@ void TestPainter::reusedPictureMatchesOnePassPainting() {
             DrawTable(picture, -1);
         }
     }
+}
+
+void TestPainter::twiceTheDensity() {
+    QImage sharp(898, 898, QImage::Format_RGB32);
+    sharp.setDevicePixelRatio(2);
+    DrawTable(sharp, 0);
+    QCOMPARE(sharp.size(), QSize(898, 898));
+    QCOMPARE(sharp.devicePixelRatio(), 2.0);
+    // Everything but the text lands on exactly twice the coordinates.
+    QCOMPARE(ColourBounds(sharp, Green), QRect(QPoint(70, 70), QPoint(143, 143)));
+    for (const QPoint &p : {QPoint(94, 68), QPoint(893, 69), QPoint(68, 94), QPoint(69, 893)}) {
+        QCOMPARE(sharp.pixelColor(p), Strip);
+    }
+    QCOMPARE(sharp.pixelColor(894, 68), White);
+    QCOMPARE(sharp.pixelColor(68, 894), White);
+    // The text is drawn anew at 32 and 48 pixels, not enlarged: brought back
+    // to 1x, it differs from the 1x picture only at glyph edges.
+    const QImage reduced = sharp.scaled(449, 449, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const int differing = DifferingPixels(reduced, Painted(0), 150);
+    QVERIFY2(differing < 449 * 449 / 50, qPrintable(QString::number(differing)));
+    // Moving the square leaves nothing of the first behind at this density too.
+    DrawTable(sharp, 255);
+    QCOMPARE(ColourBounds(sharp, Green), QRect(QPoint(820, 820), QPoint(893, 893)));
+    QCOMPARE(sharp.devicePixelRatio(), 2.0);
 }
 
 void TestPainter::numbersInStripColour() {

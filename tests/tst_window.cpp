@@ -1,9 +1,11 @@
+#include <QAccessible>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QToolTip>
 #include <QtTest>
 
 #include "pixels.h"
@@ -85,6 +87,11 @@ private slots:
     void closeButtonClosesTheWindow();
     void errorText_data();
     void errorText();
+
+    void tooltipTellsTheUnicodeCharacter_data();
+    void tooltipTellsTheUnicodeCharacter();
+    void everyControlHasAnAccessibleName();
+    void screenReadersHearTheSelection();
 
 private:
     TForm1 *w = nullptr;
@@ -515,6 +522,66 @@ void TestWindow::errorText_data() {
 void TestWindow::errorText() {
     QFETCH(QString, text);
     QTEST(ErrorText(text), "shown");
+}
+
+void TestWindow::tooltipTellsTheUnicodeCharacter_data() {
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("A ogonek") << QPoint(70, 300)
+                              << QString::fromUtf8(
+                                     "161 · 0xA1 → U+0104 LATIN CAPITAL LETTER A WITH OGONEK");
+    QTest::newRow("tab") << QPoint(41 + 25 * 9, 41)
+                         << QString::fromUtf8("9 · 0x09 → U+0009 <control> CHARACTER TABULATION");
+    QTest::newRow("row numbers") << QPoint(15, 300) << "";
+    QTest::newRow("right of the grid") << QPoint(441, 100) << "";
+}
+
+void TestWindow::tooltipTellsTheUnicodeCharacter() {
+    QFETCH(QPoint, point);
+    QFETCH(QString, tip);
+    QToolTip::hideText();
+    QHelpEvent help(QEvent::ToolTip, point, w->Shape1->mapToGlobal(point));
+    QApplication::sendEvent(w->Shape1, &help);
+    QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), tip);
+    // Hovering selects nothing.
+    QCOMPARE(w->Table.SelectedCode(), -1);
+    QToolTip::hideText();
+}
+
+void TestWindow::everyControlHasAnAccessibleName() {
+    QTest::keyClicks(w->Edit1, "7");
+    for (QWidget *control : w->findChildren<QWidget *>()) {
+        if (control->objectName().isEmpty()) {
+            continue;  // Qt's own parts of a control
+        }
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+        QVERIFY(accessible != nullptr);
+        QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), qPrintable(control->objectName()));
+    }
+    const auto name = [](QWidget *control) {
+        return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+    };
+    QCOMPARE(name(w->Shape1), QStringLiteral("ISO 8859-2 character table"));
+    QCOMPARE(name(w->Label1), QStringLiteral("Decimal: 7"));
+    QCOMPARE(name(w->Label4), QStringLiteral("Binary: 00000111"));
+    QCOMPARE(name(w->Label5), QStringLiteral("Position: x: 8  y: 1"));
+    QCOMPARE(name(w->Button3), QStringLiteral("Copy char to Clipboard"));
+    QCOMPARE(name(w->Edit1), QStringLiteral("Number of character"));
+    QCOMPARE(name(w), QStringLiteral("ISO 8859-2 table"));
+}
+
+void TestWindow::screenReadersHearTheSelection() {
+    const auto description = [this] {
+        return QAccessible::queryAccessibleInterface(w->Shape1)->text(QAccessible::Description);
+    };
+    QTest::keyClicks(w->Edit1, "161");
+    QCOMPARE(description(), QString::fromUtf8("Ą, decimal 161, hexadecimal A1, octal 241, binary "
+                                              "10100001, column 2, row 11"));
+    QTest::mouseClick(w->Shape1, Qt::LeftButton, {}, QPoint(41, 41));
+    QCOMPARE(description(), QStringLiteral("<control> NULL, decimal 0, hexadecimal 0, octal 0, "
+                                           "binary 00000000, column 1, row 1"));
+    QTest::mouseClick(w->Shape1, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(description(), QStringLiteral("No character selected"));
 }
 
 QTEST_MAIN(TestWindow)

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QtMath>
 #include <cstring>
 
 #include "table/charset.h"
@@ -35,11 +36,22 @@ const QFont &HighlightFont() {
     return font;
 }
 
+// The box a text fills behind itself: from its top-left point, as wide as its
+// characters' own advances (a tab is a character here, not a jump to the
+// next tab stop) and as high as the font's lines.
+QRect TextBox(const QFontMetrics &Metrics, int X, int Y, const QString &Text) {
+    int width = 0;
+    for (QChar c : Text) {
+        width += Metrics.horizontalAdvance(c);
+    }
+    return {X, Y, width, Metrics.height()};
+}
+
 // Text placed by the top-left of its character cell, the box behind it filled
 // with the brush, as the table's layout was designed for.
 void TextOut(QPainter &Painter, int X, int Y, const QString &Text, const QColor &Background) {
     const QFontMetrics metrics = Painter.fontMetrics();
-    Painter.fillRect(X, Y, metrics.horizontalAdvance(Text), metrics.height(), Background);
+    Painter.fillRect(TextBox(metrics, X, Y, Text), Background);
     Painter.drawText(X, Y + metrics.ascent(), Text);
 }
 
@@ -60,12 +72,12 @@ void PaintBase(QPainter &Painter) {
         TextOut(Painter, at.x(), at.y(), IsoText(code), Qt::white);
     }
 
-    // Both lines stop one pixel short of the grid's far edge.
-    Painter.setPen(StripColour);
+    // Both lines stop one pixel short of the grid's far edge. Drawn as
+    // one-pixel rectangles, they stay whole pixels at every scale.
     const int lineY = TableTop - HeaderGap - 1;
     const int lineX = TableLeft - HeaderGap - 1;
-    Painter.drawLine(TableLeft, lineY, TableLeft + GridColumns * CellWidth - 1, lineY);
-    Painter.drawLine(lineX, TableTop, lineX, TableTop + GridColumns * CellHeight - 1);
+    Painter.fillRect(TableLeft, lineY, GridColumns * CellWidth, 1, StripColour);
+    Painter.fillRect(lineX, TableTop, 1, GridColumns * CellHeight, StripColour);
 }
 
 void PaintHighlight(QPainter &Painter, int Code) {
@@ -79,8 +91,37 @@ void PaintHighlight(QPainter &Painter, int Code) {
     TextOut(Painter, at.x(), at.y() - CellHeight / 4, IsoText(Code), HighlightColour);
 }
 
-QImage BasePicture() {
-    QImage picture(PictureSize, PictureSize, QImage::Format_RGB32);
+// What PaintHighlight may touch, in the picture's logical pixels: the square
+// and, should a glyph reach beyond it, the glyph's ink.
+QRect HighlightArea(int Code) {
+    const QPoint at = CellOrigin(Code);
+    const QRect square(at.x() - CellWidth / 2, at.y() - CellHeight / 2, CellWidth / 2 + CellWidth,
+                       CellHeight / 2 + CellHeight);
+    const QFontMetrics metrics(HighlightFont());
+    const int top = at.y() - CellHeight / 4;
+    const QRect ink = metrics.boundingRect(IsoChar(Code))
+                          .translated(at.x(), top + metrics.ascent())
+                          .adjusted(-1, -1, 1, 1);
+    return square | ink | TextBox(metrics, at.x(), top, IsoText(Code));
+}
+
+// Copies Area (logical pixels) of From into To, both of the same size.
+void CopyArea(QImage &To, const QImage &From, const QRect &Area) {
+    const qreal scale = From.devicePixelRatio();
+    const QRect pixels =
+        QRectF(QPointF(Area.topLeft()) * scale, QSizeF(Area.size()) * scale).toAlignedRect() &
+        From.rect();
+    const size_t bytes = size_t(pixels.width()) * sizeof(QRgb);
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        std::memcpy(To.scanLine(y) + pixels.left() * sizeof(QRgb),
+                    From.constScanLine(y) + pixels.left() * sizeof(QRgb), bytes);
+    }
+}
+
+QImage BasePicture(qreal Scale) {
+    const int side = qCeil(PictureSize * Scale);
+    QImage picture(side, side, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(Scale);
     QPainter painter(&picture);
     PaintBase(painter);
     return picture;
@@ -96,19 +137,36 @@ void PaintTable(QPainter &Painter, int Code) {
 }
 
 void DrawTable(QImage &Picture, int Code) {
-    // Everything but the square is the same in every picture: paint it once,
-    // then copy it into the picture's own buffer rather than allocating anew.
-    static const QImage base = BasePicture();
+    // Everything but the square is the same in every picture: paint it once
+    // for the picture's scale. A picture this function painted last and
+    // nobody changed since only needs its old square put back; any other
+    // gets the whole base picture, copied into its own buffer if it has one.
+    static QImage base;
+    static qint64 lastPicture = 0;
+    static QRect lastArea;
+    const qreal scale = Picture.isNull() ? 1.0 : Picture.devicePixelRatio();
+    if (base.isNull() || base.devicePixelRatio() != scale) {
+        base = BasePicture(scale);
+        lastPicture = 0;
+    }
     if (Code < 0 || Code > 255) {
         Picture = base;
         return;
     }
     if (Picture.isDetached() && Picture.size() == base.size() &&
-        Picture.format() == base.format()) {
-        std::memcpy(Picture.bits(), base.constBits(), size_t(base.sizeInBytes()));
+        Picture.format() == base.format() && Picture.devicePixelRatio() == scale) {
+        if (Picture.cacheKey() == lastPicture) {
+            CopyArea(Picture, base, lastArea);
+        } else {
+            std::memcpy(Picture.bits(), base.constBits(), size_t(base.sizeInBytes()));
+        }
     } else {
         Picture = base.copy();
     }
-    QPainter painter(&Picture);
-    PaintHighlight(painter, Code);
+    {
+        QPainter painter(&Picture);
+        PaintHighlight(painter, Code);
+    }
+    lastArea = HighlightArea(Code);
+    lastPicture = Picture.cacheKey();
 }

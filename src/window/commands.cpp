@@ -23,6 +23,8 @@ QString PrintPicture(QPrinter &Printer, const QImage &Picture, int ScreenDpi) {
     // Sharp blocks of the screen's pixels, not JPEG-blurred or smoothed ones.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.setRenderHint(QPainter::LosslessImageRendering, true);
-    painter.drawImage(QRect(0, 0, Picture.width() * scaleX, Picture.height() * scaleY), Picture);
+    // The picture's own size, whatever its pixel density on screen.
+    const QSize size = Picture.deviceIndependentSize().toSize();
+    painter.drawImage(QRect(0, 0, size.width() * scaleX, size.height() * scaleY), Picture);
     return QString();
 }

@@ -1,5 +1,6 @@
 #include "window/mainwindow.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -10,11 +11,14 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QtMath>
 
+#include "table/charset.h"
 #include "table/fontfamily.h"
 #include "table/layout.h"
 #include "table/numbertext.h"
 #include "table/tablepainter.h"
+#include "table/unicodename.h"
 #include "window/commands.h"
 #include "window/errorreport.h"
 #include "window/placement.h"
@@ -135,7 +139,22 @@ TForm1::TForm1(QWidget *Parent)
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
 
+    const std::pair<QWidget *, const char *> accessibleNames[] = {
+        {Shape1, "ISO 8859-2 character table"}, {Image1, "Table picture"},
+        {GroupBox1, "Number of character"},     {GroupBox2, "Number in ISO 8859-2 table"},
+        {GroupBox3, "Current position"},        {Edit1, "Number of character"}};
+    for (const auto &[control, name] : accessibleNames) {
+        control->setAccessibleName(QLatin1String(name));
+    }
+    Edit1->setAccessibleDescription(QStringLiteral("Decimal code from 0 to 255"));
+
     screenDpi = logicalDpiY();
+    // Painted with the screen's pixel density, so text stays sharp on a
+    // high-density screen; the table keeps its own 449 x 449 layout.
+    const qreal scale = devicePixelRatioF();
+    const int side = qCeil(PictureSize * scale);
+    picture = QImage(side, side, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(scale);
     FormCreate();
 }
 
@@ -178,7 +197,30 @@ void TForm1::PictureChanged() {
 
 void TForm1::SetReadout(Readout Which, const QString &Text) {
     QLabel *const labels[] = {Label1, Label2, Label3, Label4, Label5};
+    static const char *const names[] = {"Decimal", "Hexadecimal", "Octal", "Binary", "Position"};
     SetCaption(labels[Which], Text);
+    labels[Which]->setAccessibleName(
+        QStringLiteral("%1: %2").arg(QLatin1String(names[Which]), Text));
+    // The position comes last on every selecting path: tell screen readers
+    // what is selected now.
+    if (Which == Position) {
+        Shape1->setAccessibleDescription(SelectionDescription());
+        QAccessibleEvent changed(Shape1, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+QString TForm1::SelectionDescription() const {
+    const int code = Table.SelectedCode();
+    if (code < 0) {
+        return QStringLiteral("No character selected");
+    }
+    // Blanks and control characters are spoken by name.
+    const QChar c = IsoChar(code);
+    const QString character = c.isPrint() && !c.isSpace() ? QString(c) : UnicodeName(code);
+    return QStringLiteral("%1, decimal %2, hexadecimal %3, octal %4, binary %5, column %6, row %7")
+        .arg(character, Label1->text(), Label2->text(), Label3->text(), Label4->text(),
+             QString::number(code % 16 + 1), QString::number(code / 16 + 1));
 }
 
 void TForm1::keyPressEvent(QKeyEvent *Event) {

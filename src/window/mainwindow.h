@@ -64,6 +64,10 @@ public:
     void Button2Click();
     void Button3Click();
 
+    // What a screen reader says of the table: the selected character and its
+    // readouts, or that nothing is selected.
+    QString SelectionDescription() const;
+
     // Prints the current picture on Printer() without asking; reports a failure.
     void PrintTable();
 

@@ -2,6 +2,10 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
+
+#include "table/hittest.h"
+#include "table/unicodename.h"
 
 TableImage::TableImage(const QImage &Picture, QWidget *Parent) : QWidget(Parent), picture(Picture) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -15,6 +19,21 @@ void TableImage::paintEvent(QPaintEvent *) {
 
 OutlineShape::OutlineShape(QWidget *Parent) : QWidget(Parent) {
     setFocusPolicy(Qt::NoFocus);
+}
+
+bool OutlineShape::event(QEvent *Event) {
+    if (Event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(Event);
+        const int code = CodeAt(help->pos().x(), help->pos().y());
+        if (code < 0) {
+            QToolTip::hideText();
+            Event->ignore();
+        } else {
+            QToolTip::showText(help->globalPos(), CodeDetails(code), this);
+        }
+        return true;
+    }
+    return QWidget::event(Event);
 }
 
 void OutlineShape::paintEvent(QPaintEvent *) {

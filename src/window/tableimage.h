@@ -17,7 +17,8 @@ private:
 
 // The navy outline over the picture's border pixels. It lies above the
 // picture, so every press on the table reaches it; it never takes the focus,
-// so the entry box keeps it across presses.
+// so the entry box keeps it across presses. Hovering a cell tells its
+// Unicode character in a tooltip.
 class OutlineShape : public QWidget {
     Q_OBJECT
 public:
@@ -27,6 +28,7 @@ signals:
     void Pressed(int X, int Y);
 
 protected:
+    bool event(QEvent *Event) override;
     void paintEvent(QPaintEvent *Event) override;
     void mousePressEvent(QMouseEvent *Event) override;
 };

@@ -116,7 +116,7 @@ TForm1::TForm1(QWidget *Parent)
     Button2 = MakeButton(this, {335, 546, 122, 25}, QStringLiteral("Print table"));
     Button3 = MakeButton(this, {335, 508, 122, 32}, QStringLiteral("Copy char to Clipboard"));
 
-    // Names let tests and accessibility tools find each control.
+    // Each control keeps its design name, by which tests find it.
     const std::pair<QWidget *, const char *> names[] = {
         {Image1, "Image1"},       {Shape1, "Shape1"},       {GroupBox1, "GroupBox1"},
         {GroupBox2, "GroupBox2"}, {GroupBox3, "GroupBox3"}, {Label1t, "Label1t"},

@@ -9,7 +9,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libqt6printsupport6
                 fonts-liberation2 libbenchmark-dev unicode-data)
 test_packages=(clang-format xvfb xdotool xclip poppler-utils libx11-dev desktop-file-utils appstream
-               dpkg-dev valgrind)
+               dpkg-dev file valgrind)
 
 case "$mode" in
     run) packages=("${build_packages[@]}") ;;

@@ -1,4 +1,3 @@
-#include <iconv.h>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -6,6 +5,7 @@
 #include <QGuiApplication>
 #include <QtTest>
 
+#include "iconvref.h"
 #include "table/charset.h"
 
 class TestCharset : public QObject {
@@ -18,20 +18,11 @@ private slots:
 };
 
 void TestCharset::everyByteMatchesIconv() {
-    iconv_t cd = iconv_open("UTF-8", "ISO-8859-2");
-    QVERIFY(cd != iconv_t(-1));
     for (int byte = 0; byte < 256; ++byte) {
-        char in[1] = {char(byte)};
-        char out[8] = {};
-        char *inPtr = in;
-        char *outPtr = out;
-        size_t inLeft = 1;
-        size_t outLeft = sizeof out;
-        QVERIFY(iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != size_t(-1));
-        const QString expected = QString::fromUtf8(out, int(sizeof out - outLeft));
+        const QString expected = IsoByIconv(byte);
+        QVERIFY2(!expected.isNull(), "glibc cannot convert from ISO-8859-2");
         QCOMPARE(IsoText(byte), expected);
     }
-    iconv_close(cd);
 }
 
 void TestCharset::knownLetters_data() {

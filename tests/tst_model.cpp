@@ -3,7 +3,6 @@
 //
 // ISO8859_2_TABLE_SEED=<n> repeats a run; ISO8859_2_TABLE_EVENTS=<n> sets
 // its length (20000 by default).
-#include <iconv.h>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +10,7 @@
 #include <QtTest>
 #include <random>
 
+#include "iconvref.h"
 #include "pixels.h"
 #include "window/mainwindow.h"
 #include "window/tableimage.h"
@@ -128,19 +128,6 @@ bool Typeable(const QString &text) {
     return c.category() == QChar::Other_Format || c.isPrint() ||
            c.category() == QChar::Other_PrivateUse ||
            (c.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
-}
-
-QString IsoByIconv(int code) {
-    iconv_t cd = iconv_open("UTF-8", "ISO-8859-2");
-    char in[1] = {char(code)};
-    char out[8] = {};
-    char *inPtr = in;
-    char *outPtr = out;
-    size_t inLeft = 1;
-    size_t outLeft = sizeof out;
-    iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
-    iconv_close(cd);
-    return QString::fromUtf8(out, int(sizeof out - outLeft));
 }
 
 const QStringList Texts = {"0",

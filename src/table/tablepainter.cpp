@@ -18,9 +18,6 @@ QFont TableFont(int PixelSize, bool Bold) {
         FontFamily(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
     QFont font(family);
     font.setStyleHint(QFont::Monospace);
-    // The control codes have no glyph in any font; without this, drawing them
-    // loads every installed font in search of one, only to draw the box anyway.
-    font.setStyleStrategy(QFont::NoFontMerging);
     font.setPixelSize(PixelSize);
     font.setBold(Bold);
     return font;

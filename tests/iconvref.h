@@ -1,23 +1,39 @@
 #pragma once
 
 #include <iconv.h>
+#include <QByteArray>
 #include <QString>
+#include <optional>
 
-// The character glibc's converter makes of an ISO 8859-2 byte: the
-// reference the program's own conversion is checked against. A null text
-// when the conversion fails.
-inline QString IsoByIconv(int Byte) {
-    iconv_t cd = iconv_open("UTF-8", "ISO-8859-2");
+// glibc's converter: the reference the program's own conversions are
+// checked against. No value when glibc cannot convert the input.
+inline std::optional<QByteArray> ByIconv(const char *From, const char *To, const QByteArray &In) {
+    iconv_t cd = iconv_open(To, From);
     if (cd == iconv_t(-1)) {
-        return {};
+        return std::nullopt;
     }
-    char in[1] = {char(Byte)};
-    char out[8] = {};
-    char *inPtr = in;
+    QByteArray in = In;
+    char out[16] = {};
+    char *inPtr = in.data();
     char *outPtr = out;
-    size_t inLeft = 1;
+    size_t inLeft = size_t(in.size());
     size_t outLeft = sizeof out;
     const bool converted = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != size_t(-1);
     iconv_close(cd);
-    return converted ? QString::fromUtf8(out, int(sizeof out - outLeft)) : QString();
+    if (!converted) {
+        return std::nullopt;
+    }
+    return QByteArray(out, int(sizeof out - outLeft));
+}
+
+// The character a byte of a single-byte encoding stands for; a null text
+// when glibc leaves the byte undefined.
+inline QString CharByIconv(const char *Encoding, int Byte) {
+    const auto utf8 = ByIconv(Encoding, "UTF-8", QByteArray(1, char(Byte)));
+    return utf8 ? QString::fromUtf8(*utf8) : QString();
+}
+
+// The character glibc's converter makes of an ISO 8859-2 byte.
+inline QString IsoByIconv(int Byte) {
+    return CharByIconv("ISO-8859-2", Byte);
 }

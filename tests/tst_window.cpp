@@ -529,9 +529,16 @@ void TestWindow::tooltipTellsTheUnicodeCharacter_data() {
     QTest::addColumn<QString>("tip");
     QTest::newRow("A ogonek") << QPoint(70, 300)
                               << QString::fromUtf8(
-                                     "161 · 0xA1 → U+0104 LATIN CAPITAL LETTER A WITH OGONEK");
+                                     "161 · 0xA1 → U+0104 LATIN CAPITAL LETTER A WITH OGONEK\n"
+                                     "UTF-8: C4 84\n"
+                                     "Windows-1250: A5\n"
+                                     "this byte in Windows-1250: ˇ\n"
+                                     "this byte in Latin-1: ¡");
+    QTest::newRow("A") << QPoint(41 + 25, 41 + 25 * 4)
+                       << QString::fromUtf8("65 · 0x41 → U+0041 LATIN CAPITAL LETTER A\nUTF-8: 41");
     QTest::newRow("tab") << QPoint(41 + 25 * 9, 41)
-                         << QString::fromUtf8("9 · 0x09 → U+0009 <control> CHARACTER TABULATION");
+                         << QString::fromUtf8(
+                                "9 · 0x09 → U+0009 <control> CHARACTER TABULATION\nUTF-8: 09");
     QTest::newRow("row numbers") << QPoint(15, 300) << "";
     QTest::newRow("right of the grid") << QPoint(441, 100) << "";
 }
@@ -576,10 +583,12 @@ void TestWindow::screenReadersHearTheSelection() {
     };
     QTest::keyClicks(w->Edit1, "161");
     QCOMPARE(description(), QString::fromUtf8("Ą, decimal 161, hexadecimal A1, octal 241, binary "
-                                              "10100001, column 2, row 11"));
+                                              "10100001, column 2, row 11, UTF-8: C4 84, "
+                                              "Windows-1250: A5, this byte in Windows-1250: ˇ, "
+                                              "this byte in Latin-1: ¡"));
     QTest::mouseClick(w->Shape1, Qt::LeftButton, {}, QPoint(41, 41));
     QCOMPARE(description(), QStringLiteral("<control> NULL, decimal 0, hexadecimal 0, octal 0, "
-                                           "binary 00000000, column 1, row 1"));
+                                           "binary 00000000, column 1, row 1, UTF-8: 00"));
     QTest::mouseClick(w->Shape1, Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(description(), QStringLiteral("No character selected"));
 }

@@ -1,20 +1,17 @@
 #include "table/charset.h"
 
 #include <QStringDecoder>
-#include <array>
 
-namespace {
-
-std::array<QChar, 256> DecodeAll() {
+std::array<QChar, 256> DecodeCodePage(const char *Encoding) {
     QByteArray bytes(256, '\0');
     for (int i = 0; i < 256; ++i) {
         bytes[i] = char(i);
     }
-    QStringDecoder decoder("ISO-8859-2");
+    QStringDecoder decoder(Encoding);
     const QString text = decoder.isValid() ? decoder.decode(bytes) : QString();
     // A table of wrong characters is worse than none.
     if (text.size() != 256) {
-        qFatal("No ISO-8859-2 converter in this Qt build");
+        qFatal("No %s converter in this Qt build", Encoding);
     }
     std::array<QChar, 256> chars{};
     for (int i = 0; i < 256; ++i) {
@@ -23,10 +20,8 @@ std::array<QChar, 256> DecodeAll() {
     return chars;
 }
 
-}  // namespace
-
 QChar IsoChar(int Byte) {
-    static const std::array<QChar, 256> chars = DecodeAll();
+    static const std::array<QChar, 256> chars = DecodeCodePage("ISO-8859-2");
     return chars[Byte & 0xFF];
 }
 

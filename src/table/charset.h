@@ -2,6 +2,7 @@
 
 #include <QChar>
 #include <QString>
+#include <array>
 
 // The Unicode character that a byte stands for in ISO 8859-2. Every byte has
 // one: 0-31 and 127-159 map to the control characters of the same number.
@@ -9,3 +10,7 @@ QChar IsoChar(int Byte);
 
 // IsoChar as a one-character text.
 QString IsoText(int Byte);
+
+// The characters of all 256 bytes of a single-byte encoding, by Qt's
+// converter; stops the program where Qt lacks that converter.
+std::array<QChar, 256> DecodeCodePage(const char *Encoding);

@@ -16,6 +16,7 @@
 #include "table/charset.h"
 #include "table/fontfamily.h"
 #include "table/layout.h"
+#include "table/mixups.h"
 #include "table/numbertext.h"
 #include "table/tablepainter.h"
 #include "table/unicodename.h"
@@ -218,9 +219,11 @@ QString TForm1::SelectionDescription() const {
     // Blanks and control characters are spoken by name.
     const QChar c = IsoChar(code);
     const QString character = c.isPrint() && !c.isSpace() ? QString(c) : UnicodeName(code);
-    return QStringLiteral("%1, decimal %2, hexadecimal %3, octal %4, binary %5, column %6, row %7")
+    return QStringLiteral(
+               "%1, decimal %2, hexadecimal %3, octal %4, binary %5, column %6, row %7, %8")
         .arg(character, Label1->text(), Label2->text(), Label3->text(), Label4->text(),
-             QString::number(code % 16 + 1), QString::number(code / 16 + 1));
+             QString::number(code % 16 + 1), QString::number(code / 16 + 1),
+             MixUpLines(code).join(QStringLiteral(", ")));
 }
 
 void TForm1::keyPressEvent(QKeyEvent *Event) {

@@ -5,6 +5,7 @@
 #include <QToolTip>
 
 #include "table/hittest.h"
+#include "table/mixups.h"
 #include "table/unicodename.h"
 
 TableImage::TableImage(const QImage &Picture, QWidget *Parent) : QWidget(Parent), picture(Picture) {
@@ -29,7 +30,8 @@ bool OutlineShape::event(QEvent *Event) {
             QToolTip::hideText();
             Event->ignore();
         } else {
-            QToolTip::showText(help->globalPos(), CodeDetails(code), this);
+            const QStringList lines = QStringList{CodeDetails(code)} + MixUpLines(code);
+            QToolTip::showText(help->globalPos(), lines.join(QLatin1Char('\n')), this);
         }
         return true;
     }

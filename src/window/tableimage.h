@@ -18,7 +18,8 @@ private:
 // The navy outline over the picture's border pixels. It lies above the
 // picture, so every press on the table reaches it; it never takes the focus,
 // so the entry box keeps it across presses. Hovering a cell tells its
-// Unicode character in a tooltip.
+// Unicode character and what the byte becomes in the encodings it is
+// mistaken for, in a tooltip.
 class OutlineShape : public QWidget {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 // The window on a high-density screen: run with QT_SCALE_FACTOR set.
 #include <QtTest>
 
+#include "mouse.h"
 #include "pixels.h"
 #include "window/mainwindow.h"
 #include "window/tableimage.h"
@@ -45,7 +46,7 @@ void TestHighDpi::pressesHitTheSameCells() {
     TForm1 w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QTest::mouseClick(w.Shape1, Qt::LeftButton, {}, point);
+    ExactMouse::Click(w.Shape1, Qt::LeftButton, point);
     QCOMPARE(w.Table.SelectedCode(), code);
     if (code >= 0) {
         // The square covers the same logical area as at 1x.

@@ -11,6 +11,7 @@
 #include <random>
 
 #include "iconvref.h"
+#include "mouse.h"
 #include "pixels.h"
 #include "window/mainwindow.h"
 #include "window/tableimage.h"
@@ -278,8 +279,8 @@ void TestModel::randomEventsMatchTheModel() {
             const Qt::MouseButton button =
                 std::array{Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}[size_t(pick(3))];
             event = QStringLiteral("press %1 at %2,%3").arg(int(button)).arg(px).arg(py);
-            QTest::mousePress(w->Shape1, button, {}, QPoint(px, py));
-            QTest::mouseRelease(w->Shape1, button, {}, QPoint(px, py));
+            ExactMouse::Press(w->Shape1, button, QPoint(px, py));
+            ExactMouse::Release(w->Shape1, button, QPoint(px, py));
             m.Pick(Model::CodeAt(px, py));
         } else if (kind < 50) {  // an arrow, with or without modifiers
             const Qt::Key key = arrows[pick(4)];

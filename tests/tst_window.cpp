@@ -8,6 +8,7 @@
 #include <QToolTip>
 #include <QtTest>
 
+#include "mouse.h"
 #include "pixels.h"
 #include "table/tablepainter.h"
 #include "window/errorreport.h"
@@ -45,7 +46,7 @@ void Step(TForm1 &w, const QString &step) {
         QVERIFY2(keys.contains(arg), qPrintable(arg));
         QTest::keyClick(w.Edit1, keys.value(arg));
     } else if (step.startsWith(QLatin1String("press:"))) {
-        QTest::mouseClick(w.Shape1, Qt::LeftButton, {},
+        ExactMouse::Click(w.Shape1, Qt::LeftButton,
                           QPoint(arg.section(',', 0, 0).toInt(), arg.section(',', 1).toInt()));
     } else {
         QFAIL(qPrintable("unknown step " + step));
@@ -301,6 +302,7 @@ void TestWindow::mousePress_data() {
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("position");
+    QTest::newRow("picture corner") << QPoint(0, 0) << Qt::LeftButton << -1 << "x: 0  y: 0";
     QTest::newRow("first zone") << QPoint(41, 41) << Qt::LeftButton << 0 << "x: 1  y: 1";
     QTest::newRow("left of grid") << QPoint(40, 41) << Qt::LeftButton << -1 << "x: 0  y: 0";
     QTest::newRow("above grid") << QPoint(41, 40) << Qt::LeftButton << -1 << "x: 0  y: 0";
@@ -317,7 +319,7 @@ void TestWindow::mousePress() {
     QFETCH(Qt::MouseButton, button);
     QFETCH(int, code);
     QTest::keyClicks(w->Edit1, "7");
-    QTest::mousePress(w->Shape1, button, {}, point);
+    ExactMouse::Press(w->Shape1, button, point);
     QCOMPARE(w->Table.SelectedCode(), code);
     QTEST(w->Label5->text(), "position");
     QCOMPARE(w->Label1->text(), code < 0 ? QString() : QString::number(code));
@@ -325,11 +327,11 @@ void TestWindow::mousePress() {
     // The box keeps its text and the focus.
     QCOMPARE(w->Edit1->text(), QStringLiteral("7"));
     QCOMPARE(QApplication::focusWidget(), w->Edit1);
-    QTest::mouseRelease(w->Shape1, button, {}, point);
+    ExactMouse::Release(w->Shape1, button, point);
 }
 
 void TestWindow::arrowsInTheEntryBox() {
-    QTest::mouseClick(w->Shape1, Qt::LeftButton, {}, QPoint(100, 150));  // 66
+    ExactMouse::Click(w->Shape1, Qt::LeftButton, QPoint(100, 150));  // 66
     QTest::keyClick(w->Edit1, Qt::Key_Down);
     QCOMPARE(w->Table.SelectedCode(), 82);  // once, not again through the window
     QTest::keyClick(w->Edit1, Qt::Key_Up, Qt::ShiftModifier);
@@ -349,7 +351,7 @@ void TestWindow::arrowsInTheEntryBox() {
 }
 
 void TestWindow::arrowsOnButtonsMoveFocus() {
-    QTest::mouseClick(w->Shape1, Qt::LeftButton, {}, QPoint(100, 150));  // 66
+    ExactMouse::Click(w->Shape1, Qt::LeftButton, QPoint(100, 150));  // 66
     w->Button1->setFocus(Qt::TabFocusReason);
     QTest::keyClick(w->Button1, Qt::Key_Right);
     QCOMPARE(QApplication::focusWidget(), w->Button2);
@@ -491,7 +493,7 @@ void TestWindow::copyWithoutSelectionKeepsClipboard() {
     QGuiApplication::clipboard()->setText(QStringLiteral("keep me"));
     QTest::mouseClick(w->Button3, Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("keep me"));
-    QTest::mouseClick(w->Shape1, Qt::LeftButton, {}, QPoint(5, 5));  // cleared by a press outside
+    ExactMouse::Click(w->Shape1, Qt::LeftButton, QPoint(5, 5));  // cleared by a press outside
     QTest::mouseClick(w->Button3, Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("keep me"));
 }
@@ -586,10 +588,10 @@ void TestWindow::screenReadersHearTheSelection() {
                                               "10100001, column 2, row 11, UTF-8: C4 84, "
                                               "Windows-1250: A5, this byte in Windows-1250: ˇ, "
                                               "this byte in Latin-1: ¡"));
-    QTest::mouseClick(w->Shape1, Qt::LeftButton, {}, QPoint(41, 41));
+    ExactMouse::Click(w->Shape1, Qt::LeftButton, QPoint(41, 41));
     QCOMPARE(description(), QStringLiteral("<control> NULL, decimal 0, hexadecimal 0, octal 0, "
                                            "binary 00000000, column 1, row 1, UTF-8: 00"));
-    QTest::mouseClick(w->Shape1, Qt::LeftButton, {}, QPoint(5, 5));
+    ExactMouse::Click(w->Shape1, Qt::LeftButton, QPoint(5, 5));
     QCOMPARE(description(), QStringLiteral("No character selected"));
 }
 

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Builds the .deb, unpacks it into a scratch root and checks that a desktop
-# finds everything where it looks, and that the desktop entry starts the program.
+# Builds the .deb as a user does, checks it with Debian's lintian, unpacks it
+# into a scratch root and checks that a desktop finds everything where it
+# looks, and that the desktop entry starts the program.
+# Usage: package_test.sh <build folder for the package>
 set -euo pipefail
-. "$(dirname "$0")/../scripts/xvfb.sh"
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../scripts/xvfb.sh"
 
 build=$1
 app_id=org.codetables.Iso88592Table
@@ -18,8 +21,14 @@ trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-(cd "$build" && cpack -B "$work/out" >/dev/null)
-deb=$(ls "$work"/out/*.deb)
+deb=$("$here/../packaging/build-deb.sh" "$build" 2>"$work/build.log") ||
+    { cat "$work/build.log" >&2; fail "the package did not build"; }
+
+# Errors, warnings and the pedantic and informational tags alike.
+lintian --pedantic --info "$deb" >"$work/lintian" 2>&1 || true
+grep -v 'running with root privileges' "$work/lintian" >&2 &&
+    fail "lintian has something to say about $(basename "$deb")"
+
 dpkg-deb -x "$deb" "$work/root"
 root=$work/root/usr
 
@@ -28,7 +37,10 @@ for file in bin/iso8859-2-table \
             share/metainfo/$app_id.metainfo.xml \
             share/icons/hicolor/16x16/apps/$app_id.png \
             share/icons/hicolor/32x32/apps/$app_id.png \
-            share/icons/hicolor/scalable/apps/$app_id.svg; do
+            share/icons/hicolor/scalable/apps/$app_id.svg \
+            share/man/man1/iso8859-2-table.1.gz \
+            share/doc/iso8859-2-table/copyright \
+            share/doc/iso8859-2-table/changelog.gz; do
     [ -f "$root/$file" ] || fail "missing /usr/$file"
 done
 [ -x "$root/bin/iso8859-2-table" ] || fail "the program is not executable"
@@ -60,4 +72,4 @@ for _ in $(seq 1 200); do
     sleep 0.05
 done
 [ -n "$window" ] || fail "no window from the desktop entry's Exec line"
-echo "package: files, validators and start from the desktop entry all fine"
+echo "package: lintian, files, validators and start from the desktop entry all fine"

@@ -11,11 +11,11 @@ mode=${1:-run}
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 run_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libqt6printsupport6
-              fonts-liberation2 unicode-data)
+              libcups2-dev fonts-liberation2 unicode-data)
 package_packages=(dpkg-dev file)
 bench_packages=(libbenchmark-dev xvfb)
 test_packages=(clang-format xvfb xdotool xclip poppler-utils libx11-dev desktop-file-utils
-               appstream valgrind lintian)
+               appstream valgrind lintian cups-daemon cups-client)
 
 case "$mode" in
     run) packages=("${run_packages[@]}") ;;

@@ -141,6 +141,7 @@ while [ -z "$window" ]; do
     sleep 1
 done
 echo "run command: window visible after $(elapsed $start)"
+grep -h '^Need to get' "$work/run.log" || true
 kill "$run_pid"
 wait "$run_pid" 2>/dev/null || true
 
@@ -149,6 +150,7 @@ step "the test command"
 in_root bash /opt/iso8859-2-table/scripts/setup.sh test >"$work/test.log" 2>&1 ||
     { tail -n 60 "$work/test.log" >&2; fail "the test command"; }
 grep -E 'tests passed|Both suites' "$work/test.log"
+grep -h '^Need to get' "$work/test.log" || true
 echo "test command: $(elapsed $start)"
 
 start=$SECONDS

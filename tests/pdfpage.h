@@ -40,3 +40,36 @@ inline QImage FindPicture(const QImage &Page, const QImage &Expected, const QPoi
     }
     return best;
 }
+
+// Why the first page of Pdf, printed at 1200 ppi for a 96 ppi screen, does
+// not show the table picture for Code as twelve-fold blocks at the top left
+// of the page: an empty text when it does.
+inline QString PageMismatch(const QString &Pdf, int Code) {
+    const int dpi = 400;  // four rendered pixels per picture pixel: no smoothing
+    const QImage page = RenderPage(Pdf, dpi, QRect(0, 0, 2400, 2400));
+    if (page.isNull()) {
+        return QStringLiteral("pdftoppm could not render %1").arg(Pdf);
+    }
+    // The green square, 37 picture pixels wide, sets where the picture is.
+    const QRect square = ColourBounds(page, QColor(142, 232, 68));
+    if (square.size() != QSize(37 * 4, 37 * 4)) {
+        return QStringLiteral("the green square is %1 x %2")
+            .arg(square.width())
+            .arg(square.height());
+    }
+    const int column = Code % 16;
+    const int row = Code / 16;
+    const QPoint origin = square.topLeft() - QPoint((35 + 25 * column) * 4, (35 + 25 * row) * 4);
+    if (origin.x() >= dpi || origin.y() >= dpi) {
+        return QStringLiteral("the picture starts at %1, %2, past the margin")
+            .arg(origin.x())
+            .arg(origin.y());
+    }
+    const QImage expected = Painted(Code).scaled(449 * 4, 449 * 4);
+    int differing = 0;
+    FindPicture(page, expected, origin, &differing);
+    if (differing >= expected.width() * expected.height() / 1000) {
+        return QStringLiteral("%1 pixels differ from the picture").arg(differing);
+    }
+    return {};
+}

@@ -8,7 +8,6 @@
 namespace {
 
 const QColor Navy(0, 0, 128);
-const QColor Green(142, 232, 68);
 
 QRect PictureOnScreen(const QRect &window) {
     return {window.topLeft() + QPoint(8, 8), QSize(449, 449)};
@@ -66,6 +65,9 @@ void TestEndToEnd::init() {
     QProcessEnvironment environment = x->Environment();
     environment.insert(QStringLiteral("HOME"), home.path());
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+    // No print server, whatever the machine has: the one destination the
+    // print dialog offers is then a PDF file in the home folder.
+    environment.insert(QStringLiteral("CUPS_SERVER"), home.filePath(QStringLiteral("no-cups")));
     app.setProcessEnvironment(environment);
     app.setWorkingDirectory(home.path());
     app.start(QStringLiteral(APP_PATH), {});
@@ -207,23 +209,9 @@ void TestEndToEnd::printsToPdfThroughTheDialog() {
     Xdo({"key", "Return"});  // the only destination here: a PDF file in the home folder
 
     const QString pdf = home.filePath(QStringLiteral("print.pdf"));
-    QImage page;
-    const int dpi = 400;  // four rendered pixels per picture pixel
-    QVERIFY(WaitFor([&] {
-        page = RenderPage(pdf, dpi, QRect(0, 0, 2400, 2400));
-        return !page.isNull();
-    }));
-    // The green square, 37 picture pixels wide, at the top-left of the page.
-    const QRect square = ColourBounds(page, Green);
-    QCOMPARE(square.size(), QSize(37 * 4, 37 * 4));
-    const QPoint origin = square.topLeft() - QPoint(60 * 4, 285 * 4);
-    QImage expected = Painted(161);
-    expected = expected.scaled(449 * 4, 449 * 4);
-    int differing = 0;
-    FindPicture(page, expected, origin, &differing);
-    QVERIFY2(differing < expected.width() * expected.height() / 1000,
-             qPrintable(QString::number(differing)));
-    QVERIFY(origin.x() < dpi && origin.y() < dpi);  // within the page's margin
+    QVERIFY(WaitFor([&] { return QFile::exists(pdf); }));
+    const QString mismatch = PageMismatch(pdf, 161);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 void TestEndToEnd::closeButtonEndsTheProgram() {

@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPrintDialog>
@@ -5,7 +7,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QtTest>
+#include <csignal>
 
+#include "modal.h"
 #include "pdfpage.h"
 #include "pixels.h"
 #include "table/tablepainter.h"
@@ -14,26 +18,6 @@
 namespace {
 
 const QColor Green(142, 232, 68);
-
-// Answers the next modal dialog with Answer once it is up, and records the
-// message box's text.
-void AnswerNextModal(QString *text, bool accept) {
-    auto *timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, text, accept] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (modal == nullptr) {
-            return;
-        }
-        if (auto *box = qobject_cast<QMessageBox *>(modal); box && text) {
-            *text =
-                box->windowTitle() + "|" + box->text() + "|" + QString::number(int(box->icon()));
-        }
-        auto *dialog = qobject_cast<QDialog *>(modal);
-        accept ? dialog->accept() : dialog->reject();
-        timer->deleteLater();
-    });
-    timer->start(20);
-}
 
 }  // namespace
 
@@ -46,6 +30,8 @@ private slots:
     void printsThePictureScaled();
     void unwritableDestinationReportsAnError();
     void cancellingTheDialogPrintsNothing();
+    void aFullDeviceIsReported();
+    void aFileCutShortIsReportedAndRemoved();
 
 private:
     TForm1 *w = nullptr;
@@ -117,11 +103,11 @@ void TestPrint::unwritableDestinationReportsAnError() {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath(QStringLiteral("missing/folder/table.pdf")));
     const QStringList filesBefore = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden);
-    QString shown;
-    AnswerNextModal(&shown, true);
+    ModalAnswerer answer;
     w->PrintTable();
-    QCOMPARE(shown, QStringLiteral("ISO 8859-2 table|Printer selected is not valid.|%1")
-                        .arg(int(QMessageBox::Critical)));
+    QCOMPARE(answer.shown, QStringList{QStringLiteral("ISO 8859-2 table|Printer selected is not "
+                                                      "valid.|%1")
+                                           .arg(int(QMessageBox::Critical))});
     QCOMPARE(w->Table.SelectedCode(), 66);
     QCOMPARE(w->Picture(), before);
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden), filesBefore);
@@ -133,12 +119,53 @@ void TestPrint::cancellingTheDialogPrintsNothing() {
     QPrinter &printer = w->Printer();
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
-    AnswerNextModal(nullptr, false);
+    ModalAnswerer cancel(false);
     QTest::mouseClick(w->Button2, Qt::LeftButton);
     QVERIFY(!QFile::exists(pdf));
     QCOMPARE(w->Table.SelectedCode(), 66);
     QCOMPARE(&w->Printer(), &printer);
     QCOMPARE(w->Printer().outputFileName(), pdf);
+}
+
+void TestPrint::aFullDeviceIsReported() {
+    w->Table.Select(66);
+    QPrinter &printer = w->Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QStringLiteral("/dev/full"));
+    ModalAnswerer answer;
+    w->PrintTable();
+    QCOMPARE(answer.shown,
+             QStringList{QStringLiteral("ISO 8859-2 table|No space left on device.|%1")
+                             .arg(int(QMessageBox::Critical))});
+    // Written in place, not replaced by a file of the same name.
+    struct stat info {};
+    QCOMPARE(stat("/dev/full", &info), 0);
+    QVERIFY(S_ISCHR(info.st_mode));
+    QCOMPARE(w->Table.SelectedCode(), 66);
+}
+
+void TestPrint::aFileCutShortIsReportedAndRemoved() {
+    w->Table.Select(161);
+    QPrinter &printer = w->Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("cut-short.pdf")));
+    const QStringList filesBefore = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden);
+    // A disk that fills up after the first KiB of the page: the file size
+    // limit fails later writes the same way.
+    rlimit limit{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit small{1024, limit.rlim_max};
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    ModalAnswerer answer;
+    w->PrintTable();
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, oldHandler);
+    QCOMPARE(
+        answer.shown,
+        QStringList{
+            QStringLiteral("ISO 8859-2 table|File too large.|%1").arg(int(QMessageBox::Critical))});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden), filesBefore);
 }
 
 QTEST_MAIN(TestPrint)

@@ -14,3 +14,6 @@ QString ErrorText(const QString &Text);
 
 // The program's name, as its window and its message boxes show it.
 inline const char *const ProgramTitle = "ISO 8859-2 table";
+
+// What a print reports when its destination cannot be opened.
+inline const char *const PrinterNotValid = "Printer selected is not valid";

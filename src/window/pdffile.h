@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QPainter;
+class QPrinter;
+
+// Prints to the PDF file that Printer names, with its page layout and
+// resolution: the page is made in memory, then written whole. A file that
+// cannot be written completely is not left behind, and the failure is
+// returned as its error text; an empty text when the file was written.
+QString PrintToPdfFile(const QPrinter &Printer, const std::function<void(QPainter &)> &Paint);
+
+// Writes Data to Path whole or not at all: a regular file is replaced only
+// once all is written. A device or pipe is written in place. Returns the
+// error text, or an empty text.
+QString WriteWholeFile(const QString &Path, const QByteArray &Data);

@@ -15,7 +15,8 @@ run_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libqt6printsupp
 package_packages=(dpkg-dev file)
 bench_packages=(libbenchmark-dev xvfb)
 test_packages=(clang-format xvfb xdotool xclip poppler-utils libx11-dev desktop-file-utils
-               appstream valgrind lintian cups-daemon cups-client)
+               appstream valgrind lintian cups-daemon cups-client openbox xfwm4 dbus-daemon
+               wmctrl x11-utils)
 
 case "$mode" in
     run) packages=("${run_packages[@]}") ;;

@@ -8,6 +8,12 @@
 #include "window/mainwindow.h"
 
 int main(int argc, char *argv[]) {
+    // Where an X server is reachable (Xwayland in a Wayland session), run on
+    // it unless the user chose otherwise: there the window manager places the
+    // window and gives a fixed-size window no maximise button.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("iso8859-2-table"));
     QApplication::setApplicationDisplayName(QString::fromLatin1(ProgramTitle));

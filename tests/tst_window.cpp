@@ -212,22 +212,30 @@ void TestWindow::tabOrder() {
 
 void TestWindow::placement_data() {
     QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("available");
     QTest::addColumn<QSize>("frame");
     QTest::addColumn<QPoint>("topLeft");
-    QTest::newRow("full hd, no frame")
-        << QRect(0, 0, 1920, 1080) << QSize(467, 610) << QPoint(1453, 235);
+    QTest::newRow("full hd, no frame") << QRect(0, 0, 1920, 1080) << QRect(0, 0, 1920, 1080)
+                                       << QSize(467, 610) << QPoint(1453, 235);
     QTest::newRow("odd sizes round down")
-        << QRect(0, 0, 1025, 769) << QSize(473, 641) << QPoint(552, 64);
-    QTest::newRow("screen taller than the window is not")
-        << QRect(0, 0, 800, 600) << QSize(469, 636) << QPoint(331, -18);
+        << QRect(0, 0, 1025, 769) << QRect(0, 0, 1025, 769) << QSize(473, 641) << QPoint(552, 64);
+    QTest::newRow("panels leave a large screen's place alone")
+        << QRect(0, 0, 1920, 1080) << QRect(0, 32, 1920, 1000) << QSize(467, 610)
+        << QPoint(1453, 235);
+    QTest::newRow("screen lower than the window: title bar kept on it")
+        << QRect(0, 0, 800, 600) << QRect(0, 0, 800, 600) << QSize(469, 636) << QPoint(331, 0);
+    QTest::newRow("and below a top panel")
+        << QRect(0, 0, 800, 600) << QRect(0, 24, 800, 576) << QSize(469, 636) << QPoint(331, 24);
     QTest::newRow("screen not at the origin")
-        << QRect(1920, 100, 1280, 1024) << QSize(467, 610) << QPoint(2733, 307);
+        << QRect(1920, 100, 1280, 1024) << QRect(1920, 100, 1280, 1024) << QSize(467, 610)
+        << QPoint(2733, 307);
 }
 
 void TestWindow::placement() {
     QFETCH(QRect, screen);
+    QFETCH(QRect, available);
     QFETCH(QSize, frame);
-    QTEST(RightEdgePlacement(screen, frame), "topLeft");
+    QTEST(RightEdgePlacement(screen, available, frame), "topLeft");
 }
 
 void TestWindow::windowIsPlacedAtTheRightEdge() {

@@ -4,12 +4,13 @@
 #include <QThread>
 
 // After Qt: Xlib's macros would clash with Qt's headers.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-XSession::XSession() {
+XSession::XSession(const QString &Size) {
     // Xvfb picks a free display itself and writes its number to stdout.
-    server.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1280x1024x24",
+    server.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", Size + "x24",
                                           "-nolisten", "tcp", "-terminate"});
     if (!server.waitForStarted(10000)) {
         return;
@@ -92,6 +93,41 @@ void XSession::RequestClose(unsigned long window) const {
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(display, window, False, NoEventMask, &event);
     XFlush(display);
+}
+
+QRect XSession::ClientGeometry(unsigned long window) const {
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(display, window, &attributes) == 0) {
+        return {};
+    }
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+    return {x, y, attributes.width, attributes.height};
+}
+
+QRect XSession::FrameGeometry(unsigned long window) const {
+    const QRect client = ClientGeometry(window);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char *data = nullptr;
+    const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
+    if (XGetWindowProperty(display, window, extents, 0, 4, False, XA_CARDINAL, &type, &format,
+                           &count, &after, &data) != Success ||
+        count != 4) {
+        if (data != nullptr) {
+            XFree(data);
+        }
+        return client;
+    }
+    const auto *sides = reinterpret_cast<const long *>(data);  // left, right, top, bottom
+    const QRect frame =
+        client.adjusted(int(-sides[0]), int(-sides[2]), int(sides[1]), int(sides[3]));
+    XFree(data);
+    return frame;
 }
 
 bool WaitFor(const std::function<bool()> &Condition, int TimeoutMs) {

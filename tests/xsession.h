@@ -12,7 +12,7 @@
 // this object holds the last connection to it.
 class XSession {
 public:
-    XSession();
+    explicit XSession(const QString &Size = QStringLiteral("1280x1024"));
     ~XSession();
     XSession(const XSession &) = delete;
     XSession &operator=(const XSession &) = delete;
@@ -32,6 +32,12 @@ public:
 
     // Sends WM_DELETE_WINDOW as a window manager's close button does.
     void RequestClose(unsigned long window) const;
+
+    // The client area of a top-level window in root coordinates, and the
+    // frame around it that the window manager says it drew
+    // (_NET_FRAME_EXTENTS; empty margins without one).
+    QRect ClientGeometry(unsigned long window) const;
+    QRect FrameGeometry(unsigned long window) const;
 
 private:
     QProcess server;

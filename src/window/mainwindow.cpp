@@ -150,12 +150,7 @@ TForm1::TForm1(QWidget *Parent)
     Edit1->setAccessibleDescription(QStringLiteral("Decimal code from 0 to 255"));
 
     screenDpi = logicalDpiY();
-    // Painted with the screen's pixel density, so text stays sharp on a
-    // high-density screen; the table keeps its own 449 x 449 layout.
-    const qreal scale = devicePixelRatioF();
-    const int side = qCeil(PictureSize * scale);
-    picture = QImage(side, side, QImage::Format_RGB32);
-    picture.setDevicePixelRatio(scale);
+    AdoptPixelRatio();
     FormCreate();
 }
 
@@ -166,28 +161,30 @@ TForm1::~TForm1() {
 }
 
 void TForm1::FormCreate() {
-    PlaceOnScreen();
+    new WindowPlacement(this);
     Table.PosX = -1;
     Table.PosY = -1;
     DrawTable(picture, -1);
 }
 
-void TForm1::PlaceOnScreen() {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) {
+void TForm1::AdoptPixelRatio() {
+    // Painted with the screen's pixel density, so text stays sharp on a
+    // high-density screen; the table keeps its own 449 x 449 layout.
+    const qreal ratio = devicePixelRatioF();
+    if (!picture.isNull() && picture.devicePixelRatio() == ratio) {
         return;
     }
-    placedFrame = frameGeometry().size();
-    move(RightEdgePlacement(screen->geometry(), placedFrame));
+    const int side = qCeil(PictureSize * ratio);
+    picture = QImage(side, side, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
+    DrawTable(picture, Table.SelectedCode());
+    Image1->update();
 }
 
 bool TForm1::event(QEvent *Event) {
-    // A window manager adds its frame only after the window is mapped; place
-    // the window again once, when the frame it was placed with has changed.
-    // Moves by the user keep the frame's size, so they are left alone.
-    if ((Event->type() == QEvent::Move || Event->type() == QEvent::Show) &&
-        frameGeometry().size() != placedFrame) {
-        PlaceOnScreen();
+    // Moved to a screen of another pixel density.
+    if (Event->type() == QEvent::ScreenChangeInternal) {
+        AdoptPixelRatio();
     }
     return QWidget::event(Event);
 }

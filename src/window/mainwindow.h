@@ -80,11 +80,12 @@ protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
-    void PlaceOnScreen();
+    // Paints the picture anew when the screen's pixel density is not the
+    // one it was painted for.
+    void AdoptPixelRatio();
 
     QImage picture;
     int screenDpi;
-    QSize placedFrame;
     std::unique_ptr<QPrinter> printer;
 };
 

@@ -16,7 +16,7 @@ package_packages=(dpkg-dev file)
 bench_packages=(libbenchmark-dev xvfb)
 test_packages=(clang-format xvfb xdotool xclip poppler-utils libx11-dev desktop-file-utils
                appstream valgrind lintian cups-daemon cups-client openbox xfwm4 dbus-daemon
-               wmctrl x11-utils)
+               wmctrl x11-utils weston xwayland qt6-wayland)
 
 case "$mode" in
     run) packages=("${run_packages[@]}") ;;

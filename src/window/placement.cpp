@@ -13,6 +13,13 @@ QPoint RightEdgePlacement(const QRect &Screen, const QRect &Available, const QSi
 }
 
 WindowPlacement::WindowPlacement(QWidget *Window) : QObject(Window), window(Window) {
+    // A Wayland compositor ends the connection of a maximised or fullscreen
+    // window that keeps a size other than the one it gave; there the window
+    // may take that size while the request lasts, and is taken back at once.
+    wayland = QGuiApplication::platformName() == QLatin1String("wayland");
+    if (wayland) {
+        window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
     Place();
     window->installEventFilter(this);
     // A window manager takes back a maximised or fullscreen window in
@@ -48,6 +55,11 @@ bool WindowPlacement::eventFilter(QObject *Watched, QEvent *Event) {
         case QEvent::Resize:
             // The frame a window manager adds: the one time the place changes
             // by itself.
+            if (wayland && Event->type() == QEvent::Resize &&
+                !(window->windowState() & stretched) && window->size() != window->minimumSize()) {
+                // Dragged at an edge: the layout is fixed.
+                QTimer::singleShot(0, window, [this] { window->resize(window->minimumSize()); });
+            }
             if (!frameKnown && window->frameGeometry().size() != window->size()) {
                 frameKnown = true;
                 Place();

@@ -29,6 +29,7 @@ private:
     void Place();
 
     QWidget *window;
+    bool wayland = false;
     bool frameKnown = false;
     QPoint normalPosition;  // of the client area, outside maximise and fullscreen
     QTimer settling;

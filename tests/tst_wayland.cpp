@@ -1,0 +1,164 @@
+// The program in a Wayland session: a weston compositor nested in the test's
+// own Xvfb (so X input reaches it), the program started as a Wayland
+// session starts it. Title-bar actions must never end it.
+#include <QtTest>
+
+#include "xsession.h"
+
+namespace {
+
+const QColor Navy(0, 0, 128);
+
+class Session {
+public:
+    explicit Session(bool Xwayland) : xwayland(Xwayland) {}
+    ~Session() {
+        for (QProcess *process : {&app, &weston}) {
+            if (process->state() != QProcess::NotRunning) {
+                process->terminate();
+                if (!process->waitForFinished(5000)) {
+                    process->kill();
+                    process->waitForFinished(5000);
+                }
+            }
+        }
+    }
+
+    // Empty when the program's window shows, or what went wrong.
+    QString Start() {
+        if (!x.IsUp()) {
+            return QStringLiteral("Xvfb did not start");
+        }
+        QProcessEnvironment environment = x.Environment();
+        environment.insert(QStringLiteral("HOME"), home.path());
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+        QFile::setPermissions(
+            home.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        weston.setProcessEnvironment(environment);
+        weston.setProcessChannelMode(QProcess::MergedChannels);
+        QStringList arguments{"--backend=x11-backend.so",
+                              "--use-pixman",
+                              "--socket=wayland-test",
+                              "--width=1200",
+                              "--height=900",
+                              "--idle-time=0"};
+        if (xwayland) {
+            arguments << QStringLiteral("--xwayland");
+        }
+        weston.start(QStringLiteral("weston"), arguments);
+        QString log;
+        const bool up = WaitFor([&] {
+            weston.waitForReadyRead(25);
+            log += QString::fromLocal8Bit(weston.readAll());
+            return QFile::exists(home.filePath(QStringLiteral("wayland-test"))) &&
+                   (!xwayland || log.contains(QLatin1String("xserver listening on display")));
+        });
+        if (!up) {
+            return QStringLiteral("weston did not start: ") + log.right(500);
+        }
+        // As a Wayland session starts it: no platform chosen.
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-test"));
+        environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+        if (xwayland) {
+            const QString display = log.section(QLatin1String("listening on display "), 1)
+                                        .section(QLatin1Char('\n'), 0, 0)
+                                        .trimmed();
+            environment.insert(QStringLiteral("DISPLAY"), display);
+        }
+        app.setProcessEnvironment(environment);
+        app.setProcessChannelMode(QProcess::MergedChannels);
+        app.start(QStringLiteral(APP_PATH), {});
+        return WaitFor([&] { return !Client().isNull(); }, 20000)
+                   ? QString()
+                   : QStringLiteral("the window did not show");
+    }
+
+    // The client area, found on screen by the navy outline of the table.
+    QRect Client() const {
+        const QImage shot = x.Grab(QRect(0, 0, 1200, 900));
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int xx = 0; xx < shot.width(); ++xx) {
+                if (shot.pixel(xx, y) == Navy.rgb() && xx + 1 < shot.width() &&
+                    shot.pixel(xx + 1, y) == Navy.rgb() && y + 1 < shot.height() &&
+                    shot.pixel(xx, y + 1) == Navy.rgb()) {
+                    return {xx - 8, y - 8, 467, 610};
+                }
+            }
+        }
+        return {};
+    }
+
+    void Click(const QPoint &At, int Count = 1) {
+        x.Run(QStringLiteral("xdotool"),
+              {"mousemove", QString::number(At.x()), QString::number(At.y()), "click", "--repeat",
+               QString::number(Count), "--delay", "80", "1"});
+    }
+
+    bool Alive() const { return app.state() == QProcess::Running; }
+
+    XSession x;
+    QProcess app;
+
+private:
+    bool xwayland;
+    QTemporaryDir home;
+    QProcess weston;
+};
+
+}  // namespace
+
+class TestWayland : public QObject {
+    Q_OBJECT
+private slots:
+    void withXwaylandItRunsOnX();
+    void titleBarActionsAreSurvived_data();
+    void titleBarActionsAreSurvived();
+};
+
+void TestWayland::titleBarActionsAreSurvived_data() {
+    QTest::addColumn<bool>("xwayland");
+    QTest::newRow("Wayland only") << false;
+}
+
+void TestWayland::titleBarActionsAreSurvived() {
+    QFETCH(bool, xwayland);
+    Session session(xwayland);
+    const QString started = session.Start();
+    QVERIFY2(started.isEmpty(), qPrintable(started));
+    const QRect client = session.Client();
+    // The maximise button at the title bar's right end, where the frame
+    // draws one, and a double click on the title.
+    session.Click(QPoint(client.right() - 37, client.top() - 15));
+    QTest::qWait(1000);
+    QVERIFY2(session.Alive(), qPrintable(QString::fromLocal8Bit(session.app.readAll())));
+    session.Click(QPoint(client.left() + 170, client.top() - 15), 2);
+    QTest::qWait(1000);
+    QVERIFY2(session.Alive(), qPrintable(QString::fromLocal8Bit(session.app.readAll())));
+    // Still the fixed window, and its Close button ends it as usual.
+    QVERIFY(WaitFor([&] { return session.Client().size() == QSize(467, 610); }));
+    const QRect now = session.Client();
+    session.Click(now.topLeft() + QRect(335, 577, 122, 25).center());
+    QVERIFY(session.app.waitForFinished(10000));
+    QCOMPARE(session.app.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(session.app.exitCode(), 0);
+}
+
+void TestWayland::withXwaylandItRunsOnX() {
+    // Where an X server is reachable the program runs on it: the compositor's
+    // own frame then has no maximise button for the fixed-size window.
+    Session session(true);
+    const QString started = session.Start();
+    QVERIFY2(started.isEmpty(), qPrintable(started));
+    QProcess search;
+    QProcessEnvironment environment = session.app.processEnvironment();
+    search.setProcessEnvironment(environment);
+    search.start(QStringLiteral("xdotool"), {"search", "--name", "^ISO 8859-2 table$"});
+    QVERIFY(search.waitForFinished(10000));
+    QVERIFY2(!search.readAllStandardOutput().trimmed().isEmpty(),
+             "no X window of the program on the Xwayland display");
+}
+
+QTEST_GUILESS_MAIN(TestWayland)
+#include "tst_wayland.moc"

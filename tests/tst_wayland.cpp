@@ -14,13 +14,7 @@ public:
     explicit Session(bool Xwayland) : xwayland(Xwayland) {}
     ~Session() {
         for (QProcess *process : {&app, &weston}) {
-            if (process->state() != QProcess::NotRunning) {
-                process->terminate();
-                if (!process->waitForFinished(5000)) {
-                    process->kill();
-                    process->waitForFinished(5000);
-                }
-            }
+            EndProcess(*process);
         }
     }
 

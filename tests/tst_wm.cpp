@@ -16,13 +16,7 @@ public:
     Desktop(const QString &Wm, const QString &Size) : x(Size), wmName(Wm) {}
     ~Desktop() {
         for (QProcess *process : {&app, &wm, &bus}) {
-            if (process->state() != QProcess::NotRunning) {
-                process->terminate();
-                if (!process->waitForFinished(5000)) {
-                    process->kill();
-                    process->waitForFinished(5000);
-                }
-            }
+            EndProcess(*process);
         }
     }
 

@@ -33,11 +33,7 @@ XSession::~XSession() {
     if (display != nullptr) {
         XCloseDisplay(display);
     }
-    server.terminate();
-    if (!server.waitForFinished(5000)) {
-        server.kill();
-        server.waitForFinished(5000);
-    }
+    EndProcess(server);
 }
 
 QRect XSession::ScreenGeometry() const {
@@ -128,6 +124,17 @@ QRect XSession::FrameGeometry(unsigned long window) const {
         client.adjusted(int(-sides[0]), int(-sides[2]), int(sides[1]), int(sides[3]));
     XFree(data);
     return frame;
+}
+
+void EndProcess(QProcess &Process) {
+    if (Process.state() == QProcess::NotRunning) {
+        return;
+    }
+    Process.terminate();
+    if (!Process.waitForFinished(5000)) {
+        Process.kill();
+        Process.waitForFinished(5000);
+    }
 }
 
 bool WaitFor(const std::function<bool()> &Condition, int TimeoutMs) {

@@ -45,5 +45,9 @@ private:
     struct _XDisplay *display = nullptr;
 };
 
+// Ends a process the test started: asked first (SIGTERM to its PID), then
+// killed.
+void EndProcess(QProcess &Process);
+
 // Polls Condition until it holds or TimeoutMs pass; true when it held.
 bool WaitFor(const std::function<bool()> &Condition, int TimeoutMs = 10000);

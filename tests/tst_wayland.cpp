@@ -84,10 +84,16 @@ public:
         return {};
     }
 
+    // Moves there first and nudges: the nested compositor takes the first
+    // motion as the pointer entering its window.
     void Click(const QPoint &At, int Count = 1) {
+        for (const QPoint &point : {At - QPoint(1, 1), At}) {
+            x.Run(QStringLiteral("xdotool"),
+                  {"mousemove", QString::number(point.x()), QString::number(point.y())});
+            QTest::qWait(200);
+        }
         x.Run(QStringLiteral("xdotool"),
-              {"mousemove", QString::number(At.x()), QString::number(At.y()), "click", "--repeat",
-               QString::number(Count), "--delay", "80", "1"});
+              {"click", "--repeat", QString::number(Count), "--delay", "80", "1"});
     }
 
     bool Alive() const { return app.state() == QProcess::Running; }
@@ -114,6 +120,7 @@ private slots:
 void TestWayland::titleBarActionsAreSurvived_data() {
     QTest::addColumn<bool>("xwayland");
     QTest::newRow("Wayland only") << false;
+    QTest::newRow("with Xwayland") << true;
 }
 
 void TestWayland::titleBarActionsAreSurvived() {

@@ -143,7 +143,8 @@ void TestWayland::titleBarActionsAreSurvived() {
     session.Click(now.topLeft() + QRect(335, 577, 122, 25).center());
     QVERIFY(session.app.waitForFinished(10000));
     QCOMPARE(session.app.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(session.app.exitCode(), 0);
+    QVERIFY2(session.app.exitCode() == 0,
+             qPrintable(QString::fromLocal8Bit(session.app.readAll()).right(3000)));
 }
 
 void TestWayland::withXwaylandItRunsOnX() {

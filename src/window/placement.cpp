@@ -23,7 +23,8 @@ WindowPlacement::WindowPlacement(QWidget *Window) : QObject(Window), window(Wind
     Place();
     window->installEventFilter(this);
     // A window manager takes back a maximised or fullscreen window in
-    // several steps; once they are done, the window goes back to its place.
+    // several steps; a while after the last, the window goes back to its
+    // place.
     settling.setSingleShot(true);
     settling.setInterval(250);
     connect(&settling, &QTimer::timeout, this, [this] {
@@ -59,6 +60,9 @@ bool WindowPlacement::eventFilter(QObject *Watched, QEvent *Event) {
                 !(window->windowState() & stretched) && window->size() != window->minimumSize()) {
                 // Dragged at an edge: the layout is fixed.
                 QTimer::singleShot(0, window, [this] { window->resize(window->minimumSize()); });
+            }
+            if (settling.isActive()) {
+                settling.start();  // still under way: wait for the last step
             }
             if (!frameKnown && window->frameGeometry().size() != window->size()) {
                 frameKnown = true;

@@ -84,6 +84,19 @@ public:
         return {};
     }
 
+    // The client area once it has stopped moving: the program corrects its
+    // place once, when the window manager's frame shows.
+    QRect SettledClient() const {
+        QRect settled;
+        WaitFor([&] {
+            const QRect before = Client();
+            QTest::qWait(300);
+            settled = Client();
+            return !settled.isNull() && settled == before;
+        });
+        return settled;
+    }
+
     // Moves there first and nudges: the nested compositor takes the first
     // motion as the pointer entering its window.
     void Click(const QPoint &At, int Count = 1) {
@@ -120,7 +133,6 @@ private slots:
 void TestWayland::titleBarActionsAreSurvived_data() {
     QTest::addColumn<bool>("xwayland");
     QTest::newRow("Wayland only") << false;
-    QTest::newRow("with Xwayland") << true;
 }
 
 void TestWayland::titleBarActionsAreSurvived() {
@@ -128,7 +140,7 @@ void TestWayland::titleBarActionsAreSurvived() {
     Session session(xwayland);
     const QString started = session.Start();
     QVERIFY2(started.isEmpty(), qPrintable(started));
-    const QRect client = session.Client();
+    const QRect client = session.SettledClient();
     // The maximise button at the title bar's right end, where the frame
     // draws one, and a double click on the title.
     session.Click(QPoint(client.right() - 37, client.top() - 15));
@@ -139,7 +151,7 @@ void TestWayland::titleBarActionsAreSurvived() {
     QVERIFY2(session.Alive(), qPrintable(QString::fromLocal8Bit(session.app.readAll())));
     // Still the fixed window, and its Close button ends it as usual.
     QVERIFY(WaitFor([&] { return session.Client().size() == QSize(467, 610); }));
-    const QRect now = session.Client();
+    const QRect now = session.SettledClient();
     session.Click(now.topLeft() + QRect(335, 577, 122, 25).center());
     QVERIFY(session.app.waitForFinished(10000));
     QCOMPARE(session.app.exitStatus(), QProcess::NormalExit);
@@ -148,14 +160,14 @@ void TestWayland::titleBarActionsAreSurvived() {
 }
 
 void TestWayland::withXwaylandItRunsOnX() {
-    // Where an X server is reachable the program runs on it: the compositor's
-    // own frame then has no maximise button for the fixed-size window.
+    // Where an X server is reachable the program runs on it, framed by the
+    // compositor's own window manager, which gives the fixed-size window no
+    // maximise button.
     Session session(true);
     const QString started = session.Start();
     QVERIFY2(started.isEmpty(), qPrintable(started));
     QProcess search;
-    QProcessEnvironment environment = session.app.processEnvironment();
-    search.setProcessEnvironment(environment);
+    search.setProcessEnvironment(session.app.processEnvironment());
     search.start(QStringLiteral("xdotool"), {"search", "--name", "^ISO 8859-2 table$"});
     QVERIFY(search.waitForFinished(10000));
     QVERIFY2(!search.readAllStandardOutput().trimmed().isEmpty(),

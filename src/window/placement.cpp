@@ -54,8 +54,6 @@ bool WindowPlacement::eventFilter(QObject *Watched, QEvent *Event) {
         case QEvent::Show:
         case QEvent::Move:
         case QEvent::Resize:
-            // The frame a window manager adds: the one time the place changes
-            // by itself.
             if (wayland && Event->type() == QEvent::Resize &&
                 !(window->windowState() & stretched) && window->size() != window->minimumSize()) {
                 // Dragged at an edge: the layout is fixed.
@@ -64,6 +62,8 @@ bool WindowPlacement::eventFilter(QObject *Watched, QEvent *Event) {
             if (settling.isActive()) {
                 settling.start();  // still under way: wait for the last step
             }
+            // The frame a window manager adds: the one time the place changes
+            // by itself.
             if (!frameKnown && window->frameGeometry().size() != window->size()) {
                 frameKnown = true;
                 Place();

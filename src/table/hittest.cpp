@@ -11,3 +11,8 @@ int CodeAt(int X, int Y) {
     }
     return (offY / CellHeight) * GridColumns + offX / CellWidth;
 }
+
+QRect CellZone(int Code) {
+    return {TableLeft - CellWidth / 4 + (Code % GridColumns) * CellWidth,
+            TableTop - CellHeight / 4 + (Code / GridColumns) * CellHeight, CellWidth, CellHeight};
+}

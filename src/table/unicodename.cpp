@@ -1,5 +1,7 @@
 #include "table/unicodename.h"
 
+#include "table/charset.h"
+
 namespace {
 
 struct Entry {
@@ -22,11 +24,33 @@ QString UnicodeName(int Byte) {
     return QString::fromLatin1(Entries[Byte & 0xFF].name);
 }
 
+namespace {
+
+QString Hex(unsigned Value, int Width) {
+    return QString::number(Value, 16).toUpper().rightJustified(Width, QLatin1Char('0'));
+}
+
+}  // namespace
+
 QString CodeDetails(int Byte) {
-    const auto hex = [](unsigned value, int width) {
-        return QString::number(value, 16).toUpper().rightJustified(width, QLatin1Char('0'));
-    };
     return QStringLiteral("%1 \u00B7 0x%2 \u2192 U+%3 %4")
-        .arg(QString::number(Byte), hex(unsigned(Byte), 2), hex(UnicodeCodePoint(Byte), 4),
+        .arg(QString::number(Byte), Hex(unsigned(Byte), 2), Hex(UnicodeCodePoint(Byte), 4),
              UnicodeName(Byte));
+}
+
+QString SpokenCharacter(int Byte) {
+    const QChar c = IsoChar(Byte);
+    if (c.isPrint() && !c.isSpace()) {
+        return QString(c);
+    }
+    QString name = UnicodeName(Byte);
+    name.remove(QLatin1String("<control> "));
+    return name.toLower();
+}
+
+QString SpokenDetails(int Byte) {
+    QString name = UnicodeName(Byte);
+    name.replace(QLatin1String("<control>"), QLatin1String("control"));
+    return QStringLiteral("hexadecimal %1, U+%2 %3")
+        .arg(Hex(unsigned(Byte), 2), Hex(UnicodeCodePoint(Byte), 4), name);
 }

@@ -11,3 +11,12 @@ QString UnicodeName(int Byte);
 // A line that tells what a byte is: "161 · 0xA1 → U+0104 LATIN CAPITAL
 // LETTER A WITH OGONEK".
 QString CodeDetails(int Byte);
+
+// What a screen reader says for byte Byte: the character itself where it is
+// visible on its own, else its Unicode name in lower case ("no-break space",
+// "soft hyphen", control characters by their alias: "start of heading").
+QString SpokenCharacter(int Byte);
+
+// The rest of what a screen reader says of a byte: "hexadecimal A1,
+// U+0104 LATIN CAPITAL LETTER A WITH OGONEK".
+QString SpokenDetails(int Byte);

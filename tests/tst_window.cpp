@@ -597,7 +597,7 @@ void TestWindow::screenReadersHearTheSelection() {
                                               "Windows-1250: A5, this byte in Windows-1250: ˇ, "
                                               "this byte in Latin-1: ¡"));
     ExactMouse::Click(w->Shape1, Qt::LeftButton, QPoint(41, 41));
-    QCOMPARE(description(), QStringLiteral("<control> NULL, decimal 0, hexadecimal 0, octal 0, "
+    QCOMPARE(description(), QStringLiteral("null, decimal 0, hexadecimal 0, octal 0, "
                                            "binary 00000000, column 1, row 1, UTF-8: 00"));
     ExactMouse::Click(w->Shape1, Qt::LeftButton, QPoint(5, 5));
     QCOMPARE(description(), QStringLiteral("No character selected"));

@@ -1,6 +1,5 @@
 #include "window/mainwindow.h"
 
-#include <QAccessible>
 #include <QEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -13,13 +12,13 @@
 #include <QScreen>
 #include <QtMath>
 
-#include "table/charset.h"
 #include "table/fontfamily.h"
 #include "table/layout.h"
 #include "table/mixups.h"
 #include "table/numbertext.h"
 #include "table/tablepainter.h"
 #include "table/unicodename.h"
+#include "window/accessibility.h"
 #include "window/commands.h"
 #include "window/errorreport.h"
 #include "window/placement.h"
@@ -68,6 +67,14 @@ QPushButton *MakeButton(QWidget *Parent, const QRect &Bounds, const QString &Cap
     return button;
 }
 
+// A readout's name for screen readers: its caption and its text, or only the
+// caption while it is empty.
+QString ReadoutName(CodeView::Readout Which, const QString &Text) {
+    static const char *const captions[] = {"Decimal", "Hexadecimal", "Octal", "Binary", "Position"};
+    const QLatin1String caption(captions[Which]);
+    return Text.isEmpty() ? QString(caption) : QStringLiteral("%1: %2").arg(caption, Text);
+}
+
 bool IsArrow(int Key) {
     return Key == Qt::Key_Left || Key == Qt::Key_Up || Key == Qt::Key_Right || Key == Qt::Key_Down;
 }
@@ -78,6 +85,7 @@ TForm1::TForm1(QWidget *Parent)
     : QWidget(Parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
     Form1 = this;
+    InstallAccessibility();
     setWindowTitle(QString::fromLatin1(ProgramTitle));
     setFixedSize(467, 610);
     setFont(WindowFont(false));
@@ -148,6 +156,16 @@ TForm1::TForm1(QWidget *Parent)
         control->setAccessibleName(QLatin1String(name));
     }
     Edit1->setAccessibleDescription(QStringLiteral("Decimal code from 0 to 255"));
+    Shape1->setAccessibleDescription(SelectionDescription());
+    for (const Readout which : {Decimal, Hexadecimal, Octal, Binary, Position}) {
+        ReadoutLabel(which)->setAccessibleName(ReadoutName(which, ReadoutLabel(which)->text()));
+    }
+    // The readouts' names carry their captions; the picture and the entry
+    // box's frame tell a listener nothing the table and the box do not.
+    for (QWidget *widget :
+         std::initializer_list<QWidget *>{Image1, GroupBox1, Label1t, Label2t, Label3t, Label4t}) {
+        HideFromScreenReaders(widget);
+    }
 
     screenDpi = logicalDpiY();
     AdoptPixelRatio();
@@ -193,18 +211,22 @@ void TForm1::PictureChanged() {
     Image1->update();
 }
 
-void TForm1::SetReadout(Readout Which, const QString &Text) {
+QLabel *TForm1::ReadoutLabel(Readout Which) const {
     QLabel *const labels[] = {Label1, Label2, Label3, Label4, Label5};
-    static const char *const names[] = {"Decimal", "Hexadecimal", "Octal", "Binary", "Position"};
-    SetCaption(labels[Which], Text);
-    labels[Which]->setAccessibleName(
-        QStringLiteral("%1: %2").arg(QLatin1String(names[Which]), Text));
-    // The position comes last on every selecting path: tell screen readers
-    // what is selected now.
-    if (Which == Position) {
+    return labels[Which];
+}
+
+void TForm1::SetReadout(Readout Which, const QString &Text) {
+    // Every key rewrites the position; screen readers hear only changes.
+    QLabel *label = ReadoutLabel(Which);
+    if (label->text() != Text) {
+        SetCaption(label, Text);
+        label->setAccessibleName(ReadoutName(Which, Text));
+    }
+    // The position comes last on every selecting path.
+    if (Which == Position && Shape1->Selected() != Table.SelectedCode()) {
         Shape1->setAccessibleDescription(SelectionDescription());
-        QAccessibleEvent changed(Shape1, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&changed);
+        Shape1->SetSelected(Table.SelectedCode());
     }
 }
 
@@ -213,13 +235,10 @@ QString TForm1::SelectionDescription() const {
     if (code < 0) {
         return QStringLiteral("No character selected");
     }
-    // Blanks and control characters are spoken by name.
-    const QChar c = IsoChar(code);
-    const QString character = c.isPrint() && !c.isSpace() ? QString(c) : UnicodeName(code);
     return QStringLiteral(
                "%1, decimal %2, hexadecimal %3, octal %4, binary %5, column %6, row %7, %8")
-        .arg(character, Label1->text(), Label2->text(), Label3->text(), Label4->text(),
-             QString::number(code % 16 + 1), QString::number(code / 16 + 1),
+        .arg(SpokenCharacter(code), QString::number(code), DecToHex(code, 1), DecToOct(code, 1),
+             DecToBin(code, 8), QString::number(code % 16 + 1), QString::number(code / 16 + 1),
              MixUpLines(code).join(QStringLiteral(", ")));
 }
 

@@ -80,6 +80,8 @@ protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
+    QLabel *ReadoutLabel(Readout Which) const;
+
     // Paints the picture anew when the screen's pixel density is not the
     // one it was painted for.
     void AdoptPixelRatio();

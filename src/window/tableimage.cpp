@@ -2,11 +2,13 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QToolTip>
 
 #include "table/hittest.h"
 #include "table/mixups.h"
 #include "table/unicodename.h"
+#include "window/tableaccessible.h"
 
 TableImage::TableImage(const QImage &Picture, QWidget *Parent) : QWidget(Parent), picture(Picture) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -20,6 +22,25 @@ void TableImage::paintEvent(QPaintEvent *) {
 
 OutlineShape::OutlineShape(QWidget *Parent) : QWidget(Parent) {
     setFocusPolicy(Qt::NoFocus);
+}
+
+// Announced once the key or press that made it is handled, so a caret move
+// in the entry box does not cut the screen reader off; changes within one
+// handling are told as one.
+void OutlineShape::SetSelected(int Code) {
+    selected = Code;
+    if (!announcing && selected != announced) {
+        announcing = true;
+        QTimer::singleShot(0, this, &OutlineShape::Announce);
+    }
+}
+
+void OutlineShape::Announce() {
+    announcing = false;
+    if (selected != announced) {
+        AnnounceSelection(this, announced, selected);
+        announced = selected;
+    }
 }
 
 bool OutlineShape::event(QEvent *Event) {

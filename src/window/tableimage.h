@@ -25,6 +25,10 @@ class OutlineShape : public QWidget {
 public:
     explicit OutlineShape(QWidget *Parent);
 
+    // The selected code, -1 for none; a change is announced to screen readers.
+    int Selected() const { return selected; }
+    void SetSelected(int Code);
+
 signals:
     void Pressed(int X, int Y);
 
@@ -32,4 +36,11 @@ protected:
     bool event(QEvent *Event) override;
     void paintEvent(QPaintEvent *Event) override;
     void mousePressEvent(QMouseEvent *Event) override;
+
+private:
+    void Announce();
+
+    int selected = -1;
+    int announced = -1;
+    bool announcing = false;
 };

@@ -16,7 +16,8 @@ package_packages=(dpkg-dev file)
 bench_packages=(libbenchmark-dev xvfb)
 test_packages=(clang-format xvfb xdotool xclip poppler-utils libx11-dev desktop-file-utils
                appstream valgrind lintian cups-daemon cups-client openbox xfwm4 dbus-daemon
-               wmctrl x11-utils weston xwayland qt6-wayland)
+               dbus-bin wmctrl x11-utils weston xwayland qt6-wayland at-spi2-core
+               libatspi2.0-dev pkg-config orca)
 
 case "$mode" in
     run) packages=("${run_packages[@]}") ;;

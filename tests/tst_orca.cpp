@@ -1,0 +1,203 @@
+// The program with the Orca screen reader, as a blind user meets it: every
+// way of selecting a code is spoken, and "where am I" tells the selection.
+// Orca runs with a settings folder of the test's own and no speech
+// synthesiser; its debug log holds every utterance as "SPEECH OUTPUT".
+#include <QtTest>
+
+#include "a11ysession.h"
+#include "table/hittest.h"
+
+namespace {
+
+// Orca's settings: speech on, but with no synthesiser to drive.
+const char Settings[] = R"({
+    "general": {"speechServerFactory": ""},
+    "profiles": {"default": {"profile": ["Default", "default"], "speechServerFactory": ""}},
+    "pronunciations": {},
+    "keybindings": {}
+})";
+
+// Loaded by Orca from its settings folder: the test reads the log while Orca
+// writes it, so it is written line by line.
+const char Customizations[] = R"(import orca.debug
+if orca.debug.debugFile:
+    orca.debug.debugFile.reconfigure(line_buffering=True)
+)";
+
+bool WriteFile(const QString &Path, const char *Text) {
+    QFile file(Path);
+    return file.open(QIODevice::WriteOnly) && file.write(Text) == qint64(qstrlen(Text));
+}
+
+QString ReadFile(const QString &Path) {
+    QFile file(Path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+}  // namespace
+
+class TestOrca : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void aPressOnACellIsSpoken();
+    void aTypedCodeIsSpoken();
+    void arrowKeysAreSpoken_data();
+    void arrowKeysAreSpoken();
+    void whereAmITellsTheSelection();
+    void aPressOutsideTheGridIsSpoken();
+
+private:
+    // Everything Orca said since the last call.
+    QStringList Speech();
+    // Waits until Orca has said each of Texts (whole utterances) after the
+    // last call; false, with what it said instead, when it did not.
+    bool Says(const QStringList &Texts, QString &Said);
+    // A press on picture point At.
+    void Press(QPoint At);
+
+    std::unique_ptr<A11ySession> session;
+    QProcess orca;
+    QString logPath;
+    qint64 logOffset = 0;
+};
+
+void TestOrca::initTestCase() {
+    session = std::make_unique<A11ySession>();
+    const QString started = session->Start();
+    QVERIFY2(started.isEmpty(), qPrintable(started));
+
+    const QDir prefs(session->Home() + QStringLiteral("/orca"));
+    QVERIFY(prefs.mkpath(QStringLiteral(".")));
+    QVERIFY(WriteFile(prefs.filePath(QStringLiteral("user-settings.conf")), Settings));
+    QVERIFY(WriteFile(prefs.filePath(QStringLiteral("orca-customizations.py")), Customizations));
+    logPath = session->Home() + QStringLiteral("/orca.log");
+    orca.setProcessEnvironment(session->Environment());
+    orca.setStandardOutputFile(QProcess::nullDevice());
+    orca.setStandardErrorFile(session->Home() + QStringLiteral("/orca.err"));
+    orca.start(QStringLiteral("orca"), {QStringLiteral("--user-prefs"), prefs.path(),
+                                        QStringLiteral("--debug-file"), logPath});
+    QString said;
+    QVERIFY2(Says({"Screen reader on."}, said),
+             qPrintable(said + ReadFile(session->Home() + QStringLiteral("/orca.err"))));
+
+    // As a user starts it while Orca runs: it learns of the screen reader
+    // from the session.
+    const QString shown = session->StartProgram(false);
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
+    QVERIFY2(Says({"Number of character text.", "Decimal code from 0 to 255."}, said),
+             qPrintable(said));
+}
+
+void TestOrca::cleanupTestCase() {
+    // The program first: it would wait for the screen reader on each key.
+    session->EndProgram();
+    EndProcess(orca);
+    session.reset();
+}
+
+QStringList TestOrca::Speech() {
+    QFile file(logPath);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(logOffset)) {
+        return {};
+    }
+    // Whole lines only: Orca may be writing the last one.
+    QByteArray text = file.readAll();
+    text.truncate(text.lastIndexOf('\n') + 1);
+    logOffset += text.size();
+    // "SPEECH OUTPUT: 'text'" and the voice: "{...}" or "[{...}]".
+    static const QRegularExpression spoken(QStringLiteral("SPEECH OUTPUT: '(.*)'\\s*[{[]"));
+    QStringList utterances;
+    for (const QByteArray &line : text.split('\n')) {
+        const QRegularExpressionMatch match = spoken.match(QString::fromUtf8(line));
+        if (match.hasMatch()) {
+            utterances << match.captured(1);
+        }
+    }
+    return utterances;
+}
+
+bool TestOrca::Says(const QStringList &Texts, QString &Said) {
+    QStringList heard;
+    const bool all = WaitFor(
+        [&] {
+            heard += Speech();
+            return std::all_of(Texts.begin(), Texts.end(),
+                               [&](const QString &text) { return heard.contains(text); });
+        },
+        15000);
+    Said = QStringLiteral("Orca said: ") + heard.join(QStringLiteral(" | "));
+    return all;
+}
+
+void TestOrca::Press(QPoint At) {
+    const QPoint screen = session->WindowGeometry().topLeft() + QPoint(8, 8) + At;
+    session->XDoTool(
+        {"mousemove", QString::number(screen.x()), QString::number(screen.y()), "click", "1"});
+}
+
+void TestOrca::aPressOnACellIsSpoken() {
+    Speech();
+    Press(CellZone(65).center());
+    QString said;
+    QVERIFY2(Says({"A 65.", "hexadecimal 41, U+0041 LATIN CAPITAL LETTER A."}, said),
+             qPrintable(said));
+}
+
+// After a press: the keyboard focus stayed in the entry box.
+void TestOrca::aTypedCodeIsSpoken() {
+    session->XDoTool({"key", "ctrl+a", "BackSpace"});
+    Speech();
+    session->XDoTool({"type", "--delay", "100", "161"});
+    QString said;
+    QVERIFY2(Says({QString::fromUtf8("Ą 161."),
+                   "hexadecimal A1, U+0104 LATIN CAPITAL LETTER A WITH OGONEK."},
+                  said),
+             qPrintable(said));
+}
+
+// From 161, one after another.
+void TestOrca::arrowKeysAreSpoken_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("details");
+    QTest::newRow("Right") << "Right" << QString::fromUtf8("˘ 162.")
+                           << "hexadecimal A2, U+02D8 BREVE.";
+    QTest::newRow("Down") << "Down" << QString::fromUtf8("˛ 178.")
+                          << "hexadecimal B2, U+02DB OGONEK.";
+    QTest::newRow("Left") << "Left" << QString::fromUtf8("ą 177.")
+                          << "hexadecimal B1, U+0105 LATIN SMALL LETTER A WITH OGONEK.";
+    QTest::newRow("Up") << "Up" << QString::fromUtf8("Ą 161.")
+                        << "hexadecimal A1, U+0104 LATIN CAPITAL LETTER A WITH OGONEK.";
+    QTest::newRow("Left to a blank") << "Left"
+                                     << "no-break space 160."
+                                     << "hexadecimal A0, U+00A0 NO-BREAK SPACE.";
+}
+
+void TestOrca::arrowKeysAreSpoken() {
+    QFETCH(QString, key);
+    QFETCH(QString, cell);
+    QFETCH(QString, details);
+    Speech();
+    session->XDoTool({"key", key});
+    QString said;
+    QVERIFY2(Says({cell, details}, said), qPrintable(said));
+}
+
+void TestOrca::whereAmITellsTheSelection() {
+    Speech();
+    session->XDoTool({"key", "KP_Enter"});
+    QString said;
+    QVERIFY2(Says({"no-break space 160.", "column 1 of 16 row 11 of 16."}, said), qPrintable(said));
+}
+
+void TestOrca::aPressOutsideTheGridIsSpoken() {
+    Speech();
+    Press(QPoint(3, 3));
+    QString said;
+    QVERIFY2(Says({"No character selected."}, said), qPrintable(said));
+}
+
+QTEST_GUILESS_MAIN(TestOrca)
+#include "tst_orca.moc"

@@ -46,6 +46,7 @@ private slots:
     void arrowKeysAreSpoken_data();
     void arrowKeysAreSpoken();
     void whereAmITellsTheSelection();
+    void arrowsOnAButtonMoveTheFocus();
     void aPressOutsideTheGridIsSpoken();
 
 private:
@@ -197,6 +198,20 @@ void TestOrca::aPressOutsideTheGridIsSpoken() {
     Press(QPoint(3, 3));
     QString said;
     QVERIFY2(Says({"No character selected."}, said), qPrintable(said));
+}
+
+// There the arrows walk the controls and leave the selection alone: Orca
+// tells the control, never a cell.
+void TestOrca::arrowsOnAButtonMoveTheFocus() {
+    QString said;
+    session->XDoTool({"key", "Tab"});
+    QVERIFY2(Says({"Close push button."}, said), qPrintable(said));
+    session->XDoTool({"key", "Right"});
+    QVERIFY2(Says({"Print table push button."}, said), qPrintable(said));
+    QVERIFY2(!said.contains(QLatin1String("hexadecimal")), qPrintable(said));
+    session->XDoTool({"key", "Left", "Left"});
+    QVERIFY2(Says({"Number of character text."}, said), qPrintable(said));
+    QVERIFY2(!said.contains(QLatin1String("hexadecimal")), qPrintable(said));
 }
 
 QTEST_GUILESS_MAIN(TestOrca)

@@ -92,6 +92,7 @@ private slots:
     void tooltipTellsTheUnicodeCharacter_data();
     void tooltipTellsTheUnicodeCharacter();
     void everyControlHasAnAccessibleName();
+    void otherFramesKeepQtsAccessibility();
     void screenReadersHearTheSelection();
 
 private:
@@ -585,6 +586,16 @@ void TestWindow::everyControlHasAnAccessibleName() {
     QCOMPARE(name(w->Button3), QStringLiteral("Copy char to Clipboard"));
     QCOMPARE(name(w->Edit1), QStringLiteral("Number of character"));
     QCOMPARE(name(w), QStringLiteral("ISO 8859-2 table"));
+}
+
+// The window leaves some of its widgets out for screen readers; a frame of a
+// dialog (the print dialog's) is not the window's to change.
+void TestWindow::otherFramesKeepQtsAccessibility() {
+    QGroupBox frame(QStringLiteral("Options"));
+    frame.setCheckable(true);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&frame);
+    QCOMPARE(accessible->role(), QAccessible::CheckBox);
+    QVERIFY(accessible->state().checkable);
 }
 
 void TestWindow::screenReadersHearTheSelection() {

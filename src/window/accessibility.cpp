@@ -45,7 +45,8 @@ private:
 };
 
 // Interfaces are made once and kept, often before the children exist, so
-// containers filter their children whenever asked.
+// containers filter their children whenever asked. Only the main window and
+// its own frames filter; the print dialog's frames keep Qt's interface.
 QAccessibleInterface *Factory(const QString &ClassName, QObject *Object) {
     if (ClassName == QLatin1String("OutlineShape")) {
         return new TableAccessible(static_cast<OutlineShape *>(Object));
@@ -53,7 +54,8 @@ QAccessibleInterface *Factory(const QString &ClassName, QObject *Object) {
     if (ClassName == QLatin1String("TForm1")) {
         return new FilteredContainer(static_cast<QWidget *>(Object), QAccessible::Client);
     }
-    if (ClassName == QLatin1String("QGroupBox")) {
+    if (ClassName == QLatin1String("QGroupBox") && Object->parent() != nullptr &&
+        Object->parent()->inherits("TForm1")) {
         return new FilteredContainer(static_cast<QWidget *>(Object), QAccessible::Grouping);
     }
     return nullptr;

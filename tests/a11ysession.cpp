@@ -1,7 +1,5 @@
 #include "a11ysession.h"
 
-#include <QDir>
-
 A11ySession::A11ySession() = default;
 
 A11ySession::~A11ySession() {
@@ -14,13 +12,7 @@ QString A11ySession::Start() {
     if (!x.IsUp()) {
         return QStringLiteral("Xvfb did not start");
     }
-    environment = x.Environment();
-    const QDir dir(home.path());
-    environment.insert(QStringLiteral("HOME"), dir.path());
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"), dir.filePath(QStringLiteral("cache")));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+    environment = x.Environment(home.path());
     // Nothing of the desktop the tests may run on.
     for (const char *variable : {"AT_SPI_BUS_ADDRESS", "WAYLAND_DISPLAY",
                                  "QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "QT_ACCESSIBILITY"}) {

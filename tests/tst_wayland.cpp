@@ -23,9 +23,7 @@ public:
         if (!x.IsUp()) {
             return QStringLiteral("Xvfb did not start");
         }
-        QProcessEnvironment environment = x.Environment();
-        environment.insert(QStringLiteral("HOME"), home.path());
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+        QProcessEnvironment environment = x.Environment(home.path());
         QFile::setPermissions(
             home.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         weston.setProcessEnvironment(environment);

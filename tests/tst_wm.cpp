@@ -25,11 +25,7 @@ public:
         if (!x.IsUp()) {
             return QStringLiteral("Xvfb did not start");
         }
-        QProcessEnvironment environment = x.Environment();
-        environment.insert(QStringLiteral("HOME"), home.path());
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
-                           home.filePath(QStringLiteral("config")));
+        QProcessEnvironment environment = x.Environment(home.path());
         if (wmName == QLatin1String("xfwm4")) {
             bus.start(QStringLiteral("dbus-daemon"),
                       {QStringLiteral("--session"), QStringLiteral("--nofork"),

@@ -1,6 +1,7 @@
 #include "xsession.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QThread>
 
 // After Qt: Xlib's macros would clash with Qt's headers.
@@ -45,6 +46,17 @@ QProcessEnvironment XSession::Environment() const {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), name);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    return environment;
+}
+
+QProcessEnvironment XSession::Environment(const QString &Home) const {
+    QProcessEnvironment environment = Environment();
+    const QDir home(Home);
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
     return environment;
 }
 

@@ -21,8 +21,10 @@ public:
     QString Name() const { return name; }
     QRect ScreenGeometry() const;
 
-    // The environment for a client of this display.
+    // The environment for a client of this display; with Home, one whose home,
+    // runtime, configuration, cache and data folders all lie in Home.
     QProcessEnvironment Environment() const;
+    QProcessEnvironment Environment(const QString &Home) const;
 
     // Runs a command-line client (xdotool, xclip) on this display; its standard
     // output, or a null text when it failed.

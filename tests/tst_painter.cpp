@@ -46,6 +46,8 @@ private slots:
     void numbersInStripColour();
     void charactersInTheirCells_data();
     void charactersInTheirCells();
+    void codesTextLayoutHidesAreDrawnLikeTheOthers_data();
+    void codesTextLayoutHidesAreDrawnLikeTheOthers();
 };
 
 void TestPainter::pictureSize() {
@@ -209,6 +211,12 @@ void TestPainter::charactersInTheirCells_data() {
     QTest::newRow("A ogonek") << 161 << true;
     QTest::newRow("dot above") << 255 << true;
     QTest::newRow("L stroke") << 163 << true;
+    QTest::newRow("tab") << 9 << true;
+    QTest::newRow("line feed") << 10 << true;
+    QTest::newRow("form feed") << 12 << true;
+    QTest::newRow("carriage return") << 13 << true;
+    QTest::newRow("next line") << 133 << true;
+    QTest::newRow("soft hyphen") << 173 << true;
 }
 
 void TestPainter::charactersInTheirCells() {
@@ -221,6 +229,46 @@ void TestPainter::charactersInTheirCells() {
     QCOMPARE(CountColour(picture, cell, Strip), 0);
     // Nothing is drawn above or left of the character's top-left point.
     QCOMPARE(CountColour(picture, QRect(at.x() - 5, at.y() - 5, 5, 25), White), 5 * 25);
+}
+
+void TestPainter::codesTextLayoutHidesAreDrawnLikeTheOthers_data() {
+    // Qt's text layout hides white-space controls and the soft hyphen; the
+    // table draws them as it draws their kin.
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("like");
+    QTest::newRow("tab as start of heading") << 9 << 1;
+    QTest::newRow("line feed as start of heading") << 10 << 1;
+    QTest::newRow("form feed as start of heading") << 12 << 1;
+    QTest::newRow("carriage return as start of heading") << 13 << 1;
+    QTest::newRow("next line as start of heading") << 133 << 1;
+    QTest::newRow("delete as start of heading") << 127 << 1;
+    QTest::newRow("soft hyphen as hyphen-minus") << 173 << 45;
+}
+
+void TestPainter::codesTextLayoutHidesAreDrawnLikeTheOthers() {
+    QFETCH(int, code);
+    QFETCH(int, like);
+    const auto cell = [](int Code, int Side) {
+        return QRect(CellOrigin(Code) - QPoint(Side / 3, Side / 3), QSize(Side, Side));
+    };
+    // In its cell, and enlarged on the green square, at whole-pixel densities
+    // (at 1.5 cells of odd columns start half a pixel further and differ).
+    for (const qreal scale : {1.0, 2.0}) {
+        const auto painted = [scale](int Code) {
+            QImage picture(qCeil(449 * scale), qCeil(449 * scale), QImage::Format_RGB32);
+            picture.setDevicePixelRatio(scale);
+            DrawTable(picture, Code);
+            return picture;
+        };
+        const auto pixels = [scale](const QImage &Picture, const QRect &Area) {
+            return Picture.copy(QRectF(QPointF(Area.topLeft()) * scale, QSizeF(Area.size()) * scale)
+                                    .toAlignedRect());
+        };
+        const QImage plain = painted(-1);
+        QCOMPARE(pixels(plain, QRect(CellOrigin(code), QSize(25, 25))),
+                 pixels(plain, QRect(CellOrigin(like), QSize(25, 25))));
+        QCOMPARE(pixels(painted(code), cell(code, 37)), pixels(painted(like), cell(like, 37)));
+    }
 }
 
 QTEST_MAIN(TestPainter)

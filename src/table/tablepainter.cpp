@@ -1,7 +1,9 @@
 #include "table/tablepainter.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
 #include <QtMath>
 #include <cstring>
 
@@ -33,9 +35,26 @@ const QFont &HighlightFont() {
     return font;
 }
 
+// Qt's text layout shows nothing for the control characters it takes as
+// white space (tab, line feed, form feed, carriage return) nor for format
+// characters such as the soft hyphen. The table shows every code, so these
+// are drawn as glyphs of their own: a control character as the font's mark
+// for a missing glyph, as every other control code shows, and a format
+// character as the font's own glyph for it.
+bool DrawnAsGlyph(QChar C) {
+    return C.category() == QChar::Other_Control || C.category() == QChar::Other_Format;
+}
+
+quint32 GlyphOf(const QRawFont &Font, QChar C) {
+    if (C.category() == QChar::Other_Control) {
+        return 0;
+    }
+    const QList<quint32> glyphs = Font.glyphIndexesForString(QString(C));
+    return glyphs.value(0);
+}
+
 // The box a text fills behind itself: from its top-left point, as wide as its
-// characters' own advances (a tab is a character here, not a jump to the
-// next tab stop) and as high as the font's lines.
+// characters' own advances and as high as the font's lines.
 QRect TextBox(const QFontMetrics &Metrics, int X, int Y, const QString &Text) {
     int width = 0;
     for (QChar c : Text) {
@@ -52,6 +71,23 @@ void TextOut(QPainter &Painter, int X, int Y, const QString &Text, const QColor 
     Painter.drawText(X, Y + metrics.ascent(), Text);
 }
 
+// A code's character, placed as TextOut places a text.
+void CharOut(QPainter &Painter, int X, int Y, QChar C, const QColor &Background) {
+    if (!DrawnAsGlyph(C)) {
+        TextOut(Painter, X, Y, QString(C), Background);
+        return;
+    }
+    const QRawFont font = QRawFont::fromFont(Painter.font());
+    QGlyphRun run;
+    run.setRawFont(font);
+    run.setGlyphIndexes({GlyphOf(font, C)});
+    run.setPositions({QPointF(0, 0)});
+    const qreal advance = font.advancesForGlyphIndexes(run.glyphIndexes()).value(0).x();
+    const QFontMetrics metrics = Painter.fontMetrics();
+    Painter.fillRect(X, Y, qRound(advance), metrics.height(), Background);
+    Painter.drawGlyphRun(QPointF(X, Y + metrics.ascent()), run);
+}
+
 void PaintBase(QPainter &Painter) {
     Painter.fillRect(0, 0, PictureSize, PictureSize, Qt::white);
 
@@ -66,7 +102,7 @@ void PaintBase(QPainter &Painter) {
     Painter.setPen(Qt::black);
     for (int code = 0; code < 256; ++code) {
         const QPoint at = CellOrigin(code);
-        TextOut(Painter, at.x(), at.y(), IsoText(code), Qt::white);
+        CharOut(Painter, at.x(), at.y(), IsoChar(code), Qt::white);
     }
 
     // Both lines stop one pixel short of the grid's far edge. Drawn as
@@ -85,7 +121,7 @@ void PaintHighlight(QPainter &Painter, int Code) {
                      CellHeight / 2 + CellHeight, HighlightColour);
     Painter.setFont(HighlightFont());
     Painter.setPen(Qt::black);
-    TextOut(Painter, at.x(), at.y() - CellHeight / 4, IsoText(Code), HighlightColour);
+    CharOut(Painter, at.x(), at.y() - CellHeight / 4, IsoChar(Code), HighlightColour);
 }
 
 // What PaintHighlight may touch, in the picture's logical pixels: the square

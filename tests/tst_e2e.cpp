@@ -38,6 +38,8 @@ private slots:
     void printDialogCancels();
     void printsToPdfThroughTheDialog();
     void closeButtonEndsTheProgram();
+    void enterOnTheFocusedCloseEndsTheProgram_data();
+    void enterOnTheFocusedCloseEndsTheProgram();
     void titleBarCloseEndsTheProgram();
     void cleanupTestCase();
 
@@ -216,6 +218,27 @@ void TestEndToEnd::printsToPdfThroughTheDialog() {
 
 void TestEndToEnd::closeButtonEndsTheProgram() {
     Click(Centre(frame, CloseButton));
+    QVERIFY(app.waitForFinished(10000));
+    QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(app.exitCode(), 0);
+}
+
+void TestEndToEnd::enterOnTheFocusedCloseEndsTheProgram_data() {
+    QTest::addColumn<QString>("enter");
+    QTest::newRow("Return") << "Return";
+    QTest::newRow("keypad Enter") << "KP_Enter";
+}
+
+void TestEndToEnd::enterOnTheFocusedCloseEndsTheProgram() {
+    QFETCH(QString, enter);
+    // In the entry box Enter does nothing.
+    Xdo({"type", "161"});
+    QVERIFY(WaitFor([&] { return PictureShows(161); }));
+    Xdo({"key", enter});
+    QVERIFY(!app.waitForFinished(500));
+    QVERIFY(PictureShows(161));
+    // Tab takes the focus from the box to "Close".
+    Xdo({"key", "Tab", enter});
     QVERIFY(app.waitForFinished(10000));
     QCOMPARE(app.exitStatus(), QProcess::NormalExit);
     QCOMPARE(app.exitCode(), 0);

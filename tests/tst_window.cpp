@@ -86,6 +86,9 @@ private slots:
     void copyToClipboard();
     void copyWithoutSelectionKeepsClipboard();
     void closeButtonClosesTheWindow();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
+    void enterInTheEntryBoxChangesNothing();
     void errorText_data();
     void errorText();
 
@@ -511,6 +514,65 @@ void TestWindow::closeButtonClosesTheWindow() {
     QTest::mouseClick(w->Button1, Qt::LeftButton);
     QVERIFY(!w->isVisible());
     QVERIFY(QApplication::quitOnLastWindowClosed());
+}
+
+void TestWindow::enterPressesTheFocusedButton_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    for (const auto &[key, name] :
+         {std::pair{Qt::Key_Return, "Return"}, {Qt::Key_Enter, "Enter"}}) {
+        for (const char *button : {"Button1", "Button2", "Button3"}) {
+            QTest::addRow("%s on %s", name, button) << button << int(key);
+        }
+    }
+}
+
+void TestWindow::enterPressesTheFocusedButton() {
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    Step(*w, QStringLiteral("type:161"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    int dialogs = 0;
+    w->ExecDialog = [&dialogs](QDialog &) {
+        ++dialogs;
+        return int(QDialog::Rejected);
+    };
+    auto *focused = w->findChild<QPushButton *>(button);
+    focused->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(focused, Qt::Key(key),
+                    key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+
+    // Exactly the focused button's command ran, once.
+    QCOMPARE(w->isVisible(), button != QLatin1String("Button1"));
+    QCOMPARE(dialogs, button == QLatin1String("Button2") ? 1 : 0);
+    QCOMPARE(QGuiApplication::clipboard()->text(), button == QLatin1String("Button3")
+                                                       ? QString::fromUtf8("Ą")
+                                                       : QStringLiteral("before"));
+    QCOMPARE(w->Table.SelectedCode(), 161);
+    // None became a default button, which Enter would press from elsewhere.
+    for (QPushButton *each : w->findChildren<QPushButton *>()) {
+        QVERIFY(!each->isDefault());
+        QVERIFY(!each->autoDefault());
+    }
+}
+
+void TestWindow::enterInTheEntryBoxChangesNothing() {
+    Step(*w, QStringLiteral("type:161"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    int dialogs = 0;
+    w->ExecDialog = [&dialogs](QDialog &) {
+        ++dialogs;
+        return int(QDialog::Rejected);
+    };
+    QTest::keyClick(w->Edit1, Qt::Key_Return);
+    QTest::keyClick(w->Edit1, Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY(w->isVisible());
+    QCOMPARE(dialogs, 0);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+    QCOMPARE(w->Edit1->text(), QStringLiteral("161"));
+    QCOMPARE(NumberReadouts(*w), QStringList({"161", "A1", "241", "10100001"}));
+    QCOMPARE(w->Picture(), Painted(161));
+    QCOMPARE(QApplication::focusWidget(), w->Edit1);
 }
 
 void TestWindow::errorText_data() {

@@ -79,6 +79,10 @@ bool IsArrow(int Key) {
     return Key == Qt::Key_Left || Key == Qt::Key_Up || Key == Qt::Key_Right || Key == Qt::Key_Down;
 }
 
+bool IsEnter(int Key) {
+    return Key == Qt::Key_Return || Key == Qt::Key_Enter;
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget *Parent)
@@ -244,11 +248,17 @@ QString TForm1::SelectionDescription() const {
 
 void TForm1::keyPressEvent(QKeyEvent *Event) {
     QWidget *focus = focusWidget();
+    auto *button = qobject_cast<QPushButton *>(focus);
     if (focus == nullptr || focus == this) {
         OnKeyDown(Event->key());
-    } else if (IsArrow(Event->key()) && qobject_cast<QPushButton *>(focus) != nullptr) {
+    } else if (button != nullptr && IsArrow(Event->key())) {
         // Arrows walk the controls while a button has the focus.
         focusNextPrevChild(Event->key() == Qt::Key_Right || Event->key() == Qt::Key_Down);
+        return;
+    } else if (button != nullptr && IsEnter(Event->key())) {
+        // Enter presses the focused button, as Space does; no button is a
+        // default button that Enter would press from elsewhere.
+        button->click();
         return;
     }
     QWidget::keyPressEvent(Event);

@@ -2,12 +2,17 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include "terminal/terminal.h"
 #include "window/errorreport.h"
 #include "window/firstframe.h"
 #include "window/framestyle.h"
 #include "window/mainwindow.h"
 
 int main(int argc, char *argv[]) {
+    // Arguments other than Qt's own are questions for the terminal.
+    if (WantsTerminal(argc, argv)) {
+        return RunTerminal(argc, argv);
+    }
     // Where an X server is reachable (Xwayland in a Wayland session), run on
     // it unless the user chose otherwise: there the window manager places the
     // window and gives a fixed-size window no maximise button.

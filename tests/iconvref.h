@@ -13,17 +13,18 @@ inline std::optional<QByteArray> ByIconv(const char *From, const char *To, const
         return std::nullopt;
     }
     QByteArray in = In;
-    char out[16] = {};
+    QByteArray out(In.size() * 4 + 16, '\0');
     char *inPtr = in.data();
-    char *outPtr = out;
+    char *outPtr = out.data();
     size_t inLeft = size_t(in.size());
-    size_t outLeft = sizeof out;
+    size_t outLeft = size_t(out.size());
     const bool converted = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != size_t(-1);
     iconv_close(cd);
     if (!converted) {
         return std::nullopt;
     }
-    return QByteArray(out, int(sizeof out - outLeft));
+    out.truncate(out.size() - qsizetype(outLeft));
+    return out;
 }
 
 // The character a byte of a single-byte encoding stands for; a null text

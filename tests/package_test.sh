@@ -39,11 +39,16 @@ for file in bin/iso8859-2-table \
             share/icons/hicolor/32x32/apps/$app_id.png \
             share/icons/hicolor/scalable/apps/$app_id.svg \
             share/man/man1/iso8859-2-table.1.gz \
+            share/bash-completion/completions/iso8859-2-table \
             share/doc/iso8859-2-table/copyright \
             share/doc/iso8859-2-table/changelog.gz; do
     [ -f "$root/$file" ] || fail "missing /usr/$file"
 done
 [ -x "$root/bin/iso8859-2-table" ] || fail "the program is not executable"
+# The completion loads in bash and offers the options.
+offered=$(bash -c ". '$root/share/bash-completion/completions/iso8859-2-table'
+    COMP_WORDS=(iso8859-2-table --ex); COMP_CWORD=1; _iso8859_2_table; echo \"\${COMPREPLY[*]}\"")
+[ "$offered" = "--explain" ] || fail "the bash completion offers '$offered' for --ex"
 for size in 16 32; do
     # A PNG's width and height are the big-endian words at bytes 16 and 20.
     dims=$(od -An -tu4 --endian=big -j16 -N8 "$root/share/icons/hicolor/${size}x${size}/apps/$app_id.png" | xargs)

@@ -28,3 +28,12 @@ QChar IsoChar(int Byte) {
 QString IsoText(int Byte) {
     return QString(IsoChar(Byte));
 }
+
+int IsoByteOf(char32_t CodePoint) {
+    for (int byte = 0; byte < 256; ++byte) {
+        if (IsoChar(byte).unicode() == CodePoint) {
+            return byte;
+        }
+    }
+    return -1;
+}

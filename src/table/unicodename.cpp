@@ -32,10 +32,13 @@ QString Hex(unsigned Value, int Width) {
 
 }  // namespace
 
+QString UnicodeDetails(int Byte) {
+    return QStringLiteral("U+%1 %2").arg(Hex(UnicodeCodePoint(Byte), 4), UnicodeName(Byte));
+}
+
 QString CodeDetails(int Byte) {
-    return QStringLiteral("%1 \u00B7 0x%2 \u2192 U+%3 %4")
-        .arg(QString::number(Byte), Hex(unsigned(Byte), 2), Hex(UnicodeCodePoint(Byte), 4),
-             UnicodeName(Byte));
+    return QStringLiteral("%1 \u00B7 0x%2 \u2192 %3")
+        .arg(QString::number(Byte), Hex(unsigned(Byte), 2), UnicodeDetails(Byte));
 }
 
 QString SpokenCharacter(int Byte) {
@@ -48,9 +51,12 @@ QString SpokenCharacter(int Byte) {
     return name.toLower();
 }
 
+QString CellName(int Byte) {
+    return QStringLiteral("%1 %2").arg(SpokenCharacter(Byte), QString::number(Byte));
+}
+
 QString SpokenDetails(int Byte) {
-    QString name = UnicodeName(Byte);
-    name.replace(QLatin1String("<control>"), QLatin1String("control"));
-    return QStringLiteral("hexadecimal %1, U+%2 %3")
-        .arg(Hex(unsigned(Byte), 2), Hex(UnicodeCodePoint(Byte), 4), name);
+    QString details = UnicodeDetails(Byte);
+    details.replace(QLatin1String("<control>"), QLatin1String("control"));
+    return QStringLiteral("hexadecimal %1, %2").arg(Hex(unsigned(Byte), 2), details);
 }

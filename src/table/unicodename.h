@@ -8,6 +8,10 @@
 unsigned UnicodeCodePoint(int Byte);
 QString UnicodeName(int Byte);
 
+// The code point and name of a byte: "U+0104 LATIN CAPITAL LETTER A WITH
+// OGONEK".
+QString UnicodeDetails(int Byte);
+
 // A line that tells what a byte is: "161 · 0xA1 → U+0104 LATIN CAPITAL
 // LETTER A WITH OGONEK".
 QString CodeDetails(int Byte);
@@ -16,6 +20,10 @@ QString CodeDetails(int Byte);
 // visible on its own, else its Unicode name in lower case ("no-break space",
 // "soft hyphen", control characters by their alias: "start of heading").
 QString SpokenCharacter(int Byte);
+
+// How a cell is named to a screen reader: the spoken character and its
+// decimal code, "Ą 161", "no-break space 160".
+QString CellName(int Byte);
 
 // The rest of what a screen reader says of a byte: "hexadecimal A1,
 // U+0104 LATIN CAPITAL LETTER A WITH OGONEK".

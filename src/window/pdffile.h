@@ -11,8 +11,3 @@ class QPrinter;
 // cannot be written completely is not left behind, and the failure is
 // returned as its error text; an empty text when the file was written.
 QString PrintToPdfFile(const QPrinter &Printer, const std::function<void(QPainter &)> &Paint);
-
-// Writes Data to Path whole or not at all: a regular file is replaced only
-// once all is written. A device or pipe is written in place. Returns the
-// error text, or an empty text.
-QString WriteWholeFile(const QString &Path, const QByteArray &Data);

@@ -27,7 +27,7 @@ public:
     QString text(QAccessible::Text Type) const override {
         switch (Type) {
             case QAccessible::Name:
-                return QStringLiteral("%1 %2").arg(SpokenCharacter(code), QString::number(code));
+                return CellName(code);
             case QAccessible::Description:
                 return SpokenDetails(code);
             default:

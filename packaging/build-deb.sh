@@ -12,6 +12,7 @@ ldflags=$(dpkg-buildflags --get LDFLAGS)
 {
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=None \
         -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" \
+        -DCMAKE_MODULE_LINKER_FLAGS="$ldflags" \
         -DISO_BUILD_TESTS=OFF -DISO_BUILD_BENCH=OFF -DISO_STRIP_ON_INSTALL=ON
     cmake --build "$build"
     rm -f "$build"/iso8859-2-table_*.deb

@@ -1,43 +1,19 @@
-#include <QApplication>
-#include <QIcon>
-#include <QPixmap>
-
+#include "guimodule.h"
 #include "terminal/terminal.h"
-#include "window/errorreport.h"
-#include "window/firstframe.h"
-#include "window/framestyle.h"
-#include "window/mainwindow.h"
+
+#include <cstdio>
 
 int main(int argc, char *argv[]) {
     // Arguments other than Qt's own are questions for the terminal.
     if (WantsTerminal(argc, argv)) {
         return RunTerminal(argc, argv);
     }
-    // Where an X server is reachable (Xwayland in a Wayland session), run on
-    // it unless the user chose otherwise: there the window manager places the
-    // window and gives a fixed-size window no maximise button.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    const char *error = nullptr;
+    using Window = int(int *, char **);
+    auto *window = reinterpret_cast<Window *>(GuiFunction("IsoRunWindow", &error));
+    if (window == nullptr) {
+        std::fprintf(stderr, "iso8859-2-table: cannot open the window: %s\n", error);
+        return 1;
     }
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("iso8859-2-table"));
-    QApplication::setApplicationDisplayName(QString::fromLatin1(ProgramTitle));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.codetables.Iso88592Table"));
-
-    // Dialogs and message boxes speak in the window's font too, and no
-    // other font needs loading.
-    QApplication::setFont(WindowFont(false));
-    QApplication::setStyle(new FrameStyle);
-
-    TForm1 window;
-    LogFirstFrame(&window);
-    // Decoding the icon is not needed for the first frame.
-    AfterFirstFrame(&window, [&window] {
-        QIcon icon;
-        icon.addPixmap(QPixmap(QStringLiteral(":/icons/iso8859-2-table-16.png")));
-        icon.addPixmap(QPixmap(QStringLiteral(":/icons/iso8859-2-table-32.png")));
-        window.setWindowIcon(icon);
-    });
-    window.show();
-    return app.exec();
+    return window(&argc, argv);
 }

@@ -33,6 +33,7 @@ dpkg-deb -x "$deb" "$work/root"
 root=$work/root/usr
 
 for file in bin/iso8859-2-table \
+            lib/iso8859-2-table/modules/libiso8859-2-table-gui.so \
             share/applications/$app_id.desktop \
             share/metainfo/$app_id.metainfo.xml \
             share/icons/hicolor/16x16/apps/$app_id.png \
@@ -64,6 +65,14 @@ for package in libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins fonts-liberati
 done
 icon=$(sed -n 's/^Icon=//p' "$root/share/applications/$app_id.desktop")
 [ "$icon" = "$app_id" ] || fail "desktop entry names icon $icon"
+
+# The terminal answers with no display, and finds the graphical module for
+# its page where the package put it.
+first=$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/bin/iso8859-2-table" 0xA1 | head -n 1)
+[ "$first" = "Ą 161" ] || fail "the installed look-up of 0xA1 starts '$first'"
+env -u DISPLAY -u WAYLAND_DISPLAY "$root/bin/iso8859-2-table" --pdf "$work/page.pdf" 161 ||
+    fail "the installed program wrote no page"
+[ -s "$work/page.pdf" ] || fail "the installed program's page is empty"
 
 # Start it the way a launcher does: the Exec line, with the package's bin on PATH.
 exec_line=$(sed -n 's/^Exec=//p' "$root/share/applications/$app_id.desktop")

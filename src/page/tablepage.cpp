@@ -2,10 +2,13 @@
 
 #include <QBuffer>
 #include <QFileInfo>
+#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <algorithm>
+
+#include "table/tablepainter.h"
 
 namespace {
 
@@ -52,6 +55,15 @@ QString WritePdfPage(const QString &Path, const PdfPage &Page,
         Paint(painter);
     }
     return WriteWholeFile(Path, pdf.data(), Opened);
+}
+
+QString WriteTablePdf(const QString &Path, int Code) {
+    QImage picture;
+    DrawTable(picture, Code);
+    const PdfPage page{QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                   QMarginsF(10, 10, 10, 10), QPageLayout::Point),
+                       1200, QPagedPaintDevice::PdfVersion_1_4, QString(), QString()};
+    return WritePdfPage(Path, page, [&](QPainter &Painter) { DrawScaled(Painter, picture, 96); });
 }
 
 QString WriteWholeFile(const QString &Path, const QByteArray &Data, bool *Opened) {

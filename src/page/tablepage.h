@@ -27,6 +27,11 @@ struct PdfPage {
 QString WritePdfPage(const QString &Path, const PdfPage &Page,
                      const std::function<void(QPainter &)> &Paint, bool *Opened = nullptr);
 
+// Writes the page the Print button prints by default, A4 with 10 pt margins
+// at 1200 ppi for a 96 ppi screen, with Code (-1 for none) on the green
+// square, to the PDF file Path. Returns the error text, or an empty text.
+QString WriteTablePdf(const QString &Path, int Code);
+
 // Writes Data to Path whole or not at all: a regular file is replaced only
 // once all is written. A device or pipe is written in place. Returns the
 // system's error text, or an empty text; Opened, where given, tells whether

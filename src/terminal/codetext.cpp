@@ -3,12 +3,13 @@
 #include <QStringList>
 
 #include "table/charset.h"
-#include "table/layout.h"
 #include "table/mixups.h"
 #include "table/numbertext.h"
 #include "table/unicodename.h"
 
 namespace {
+
+constexpr int GridColumns = 16;
 
 // One terminal column wide, and never a control character.
 QChar StandIn(int Byte) {

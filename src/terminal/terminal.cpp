@@ -1,18 +1,13 @@
 #include "terminal/terminal.h"
 
 #include <QByteArray>
-#include <QGuiApplication>
-#include <QImage>
 #include <QList>
-#include <QPageLayout>
-#include <QPageSize>
 #include <cstdio>
 #include <cstring>
 
-#include "page/tablepage.h"
+#include "guimodule.h"
 #include "table/charset.h"
 #include "table/garbled.h"
-#include "table/tablepainter.h"
 #include "terminal/codeargument.h"
 #include "terminal/codetext.h"
 
@@ -193,7 +188,7 @@ void Explain(const QByteArray &Text, Output &Result) {
     }
 }
 
-void WritePdf(const QByteArray &File, const QList<QByteArray> &Code, char **Argv, Output &Result) {
+void WritePdf(const QByteArray &File, const QList<QByteArray> &Code, Output &Result) {
     int code = -1;
     if (!Code.isEmpty()) {
         const CodeArgument read = ReadCodeArgument(Code.front());
@@ -203,22 +198,18 @@ void WritePdf(const QByteArray &File, const QList<QByteArray> &Code, char **Argv
         }
         code = read.code;
     }
-    // Fonts need a GUI application; the offscreen platform needs no display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    QGuiApplication application(argc, Argv);
-    QImage picture;
-    DrawTable(picture, code);
-    // The print path's default page: A4 with 10 pt margins, 1200 ppi, for a
-    // 96 ppi screen.
-    const PdfPage page{QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                   QMarginsF(10, 10, 10, 10), QPageLayout::Point),
-                       1200, QPagedPaintDevice::PdfVersion_1_4, QString(), QString()};
-    const QString error = WritePdfPage(QString::fromLocal8Bit(File), page, [&](QPainter &Painter) {
-        DrawScaled(Painter, picture, 96);
-    });
-    if (!error.isEmpty()) {
-        Result.Fail(1, QStringLiteral("cannot write %1: %2").arg(Shown(File), error));
+    const char *missing = nullptr;
+    using Writer = int(const char *, int, char *, int);
+    auto *write = reinterpret_cast<Writer *>(GuiFunction("IsoWritePdf", &missing));
+    if (write == nullptr) {
+        Result.Fail(1,
+                    QStringLiteral("cannot write a page: %1").arg(QString::fromLocal8Bit(missing)));
+        return;
+    }
+    char error[512] = {};
+    if (write(File.constData(), code, error, int(sizeof error)) != 0) {
+        Result.Fail(
+            1, QStringLiteral("cannot write %1: %2").arg(Shown(File), QString::fromUtf8(error)));
     }
 }
 
@@ -254,7 +245,7 @@ int RunTerminal(int Argc, char **Argv) {
         } else if (!line.explain.isEmpty()) {
             Explain(line.explain.front(), result);
         } else if (!line.pdf.isEmpty()) {
-            WritePdf(line.pdf.front(), line.arguments, Argv, result);
+            WritePdf(line.pdf.front(), line.arguments, result);
         } else {
             LookUp(line.arguments, result);
         }

@@ -1,0 +1,58 @@
+#include "guimodule.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPixmap>
+#include <cstring>
+
+#include "page/tablepage.h"
+#include "window/errorreport.h"
+#include "window/firstframe.h"
+#include "window/framestyle.h"
+#include "window/mainwindow.h"
+
+int IsoRunWindow(int *Argc, char **Argv) {
+    // Where an X server is reachable (Xwayland in a Wayland session), run on
+    // it unless the user chose otherwise: there the window manager places the
+    // window and gives a fixed-size window no maximise button.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
+    QApplication app(*Argc, Argv);
+    QApplication::setApplicationName(QStringLiteral("iso8859-2-table"));
+    QApplication::setApplicationDisplayName(QString::fromLatin1(ProgramTitle));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.codetables.Iso88592Table"));
+
+    // Dialogs and message boxes speak in the window's font too, and no
+    // other font needs loading.
+    QApplication::setFont(WindowFont(false));
+    QApplication::setStyle(new FrameStyle);
+
+    TForm1 window;
+    LogFirstFrame(&window);
+    // Decoding the icon is not needed for the first frame.
+    AfterFirstFrame(&window, [&window] {
+        QIcon icon;
+        icon.addPixmap(QPixmap(QStringLiteral(":/icons/iso8859-2-table-16.png")));
+        icon.addPixmap(QPixmap(QStringLiteral(":/icons/iso8859-2-table-32.png")));
+        window.setWindowIcon(icon);
+    });
+    window.show();
+    return app.exec();
+}
+
+int IsoWritePdf(const char *Path, int Code, char *Error, int ErrorSize) {
+    // Fonts need a GUI application; the offscreen platform needs no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static char name[] = "iso8859-2-table";
+    static char *argv[] = {name, nullptr};
+    static int argc = 1;
+    QGuiApplication application(argc, argv);
+    const QString error = WriteTablePdf(QString::fromLocal8Bit(Path), Code);
+    if (error.isEmpty()) {
+        return 0;
+    }
+    std::strncpy(Error, error.toUtf8().constData(), size_t(ErrorSize) - 1);
+    Error[ErrorSize - 1] = '\0';
+    return 1;
+}

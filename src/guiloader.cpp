@@ -1,25 +1,14 @@
 #include <dlfcn.h>
-#include <limits.h>
 #include <unistd.h>
 
 #include <string>
 
 #include "guimodule.h"
+#include "programfolder.h"
 
 namespace {
 
 constexpr const char *ModuleName = "libiso8859-2-table-gui.so";
-
-// The folder of the running program.
-std::string ProgramFolder() {
-    char path[PATH_MAX];
-    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length <= 0) {
-        return {};
-    }
-    std::string folder(path, size_t(length));
-    return folder.substr(0, folder.rfind('/'));
-}
 
 void *Module(const char **Error) {
     static void *module = nullptr;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "page/tablepage.h"
+#include "transfer/keepselection.h"
 #include "window/errorreport.h"
 #include "window/firstframe.h"
 #include "window/framestyle.h"
@@ -38,7 +39,9 @@ int IsoRunWindow(int *Argc, char **Argv) {
         window.setWindowIcon(icon);
     });
     window.show();
-    return app.exec();
+    const int status = app.exec();
+    KeepSelectionsServed();
+    return status;
 }
 
 int IsoWritePdf(const char *Path, int Code, char *Error, int ErrorSize) {

@@ -34,6 +34,7 @@ root=$work/root/usr
 
 for file in bin/iso8859-2-table \
             lib/iso8859-2-table/modules/libiso8859-2-table-gui.so \
+            lib/iso8859-2-table/iso8859-2-table-selection \
             share/applications/$app_id.desktop \
             share/metainfo/$app_id.metainfo.xml \
             share/icons/hicolor/16x16/apps/$app_id.png \

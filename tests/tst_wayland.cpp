@@ -1,6 +1,10 @@
 // The program in a Wayland session: a weston compositor nested in the test's
 // own Xvfb (so X input reaches it), the program started as a Wayland
 // session starts it. Title-bar actions must never end it.
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QtTest>
 
 #include "xsession.h"
@@ -123,7 +127,10 @@ private:
 class TestWayland : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
+    void cleanup();
     void withXwaylandItRunsOnX();
+    void copiedCharacterOutlivesTheWindow();
     void titleBarActionsAreSurvived_data();
     void titleBarActionsAreSurvived();
 };
@@ -170,6 +177,68 @@ void TestWayland::withXwaylandItRunsOnX() {
     QVERIFY(search.waitForFinished(10000));
     QVERIFY2(!search.readAllStandardOutput().trimmed().isEmpty(),
              "no X window of the program on the Xwayland display");
+}
+
+void TestWayland::initTestCase() {
+    // What serves the clipboard outlives the program: as its subreaper
+    // this test finds it among its children, and reaps it.
+    QCOMPARE(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+}
+
+void TestWayland::cleanup() {
+    // Weston's own clients, orphaned when it ended, came here: reap them.
+    WaitFor(
+        [] {
+            while (waitpid(-1, nullptr, WNOHANG) > 0) {
+            }
+            return waitpid(-1, nullptr, WNOHANG) < 0;
+        },
+        3000);
+}
+
+void TestWayland::copiedCharacterOutlivesTheWindow() {
+    Session session(false);
+    const QString started = session.Start();
+    QVERIFY2(started.isEmpty(), qPrintable(started));
+    const QProcessEnvironment wayland = session.app.processEnvironment();
+    const auto paste = [&] {
+        QProcess process;
+        process.setProcessEnvironment(wayland);
+        process.start(QStringLiteral("wl-paste"), {"--no-newline"});
+        process.waitForFinished(10000);
+        return QString::fromUtf8(process.readAllStandardOutput());
+    };
+    const QRect client = session.SettledClient();
+    session.Click(client.topLeft() + QPoint(8, 8) + QPoint(80, 305));  // 161
+    session.Click(client.topLeft() + QRect(335, 508, 122, 32).center());
+    QVERIFY(WaitFor([&] { return paste() == QString::fromUtf8("Ą"); }));
+    session.Click(client.topLeft() + QRect(335, 577, 122, 25).center());
+    QVERIFY(session.app.waitForFinished(10000));
+    QCOMPARE(session.app.exitCode(), 0);
+
+    QCOMPARE(paste(), QString::fromUtf8("Ą"));
+    // What serves it now: the wl-copy the program left, reparented here.
+    QList<long> servers;
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (entry.toLong() > 0 && stat.open(QIODevice::ReadOnly)) {
+            const QString line = QString::fromLatin1(stat.readAll());
+            if (line.contains(QLatin1String("(wl-copy)")) &&
+                line.section(')', -1).split(' ').value(2).toLong() == getpid() &&
+                !Gone(entry.toLong())) {
+                servers << entry.toLong();
+            }
+        }
+    }
+    QCOMPARE(servers.size(), 1);
+    // Another program takes the clipboard: it ends.
+    QProcess other;
+    other.setProcessEnvironment(wayland);
+    other.start(QStringLiteral("wl-copy"), {"--foreground", "other"});
+    QVERIFY(WaitFor([&] { return Gone(servers.front()); }));
+    QCOMPARE(paste(), QStringLiteral("other"));
+    EndProcess(other);
+    EndPid(servers.front());
 }
 
 QTEST_GUILESS_MAIN(TestWayland)

@@ -1,8 +1,12 @@
 #include "xsession.h"
 
+#include <sys/wait.h>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QThread>
+
+#include <csignal>
 
 // After Qt: Xlib's macros would clash with Qt's headers.
 #include <X11/Xatom.h>
@@ -136,6 +140,64 @@ QRect XSession::FrameGeometry(unsigned long window) const {
         client.adjusted(int(-sides[0]), int(-sides[2]), int(sides[1]), int(sides[3]));
     XFree(data);
     return frame;
+}
+
+long XSession::SelectionOwnerPid(const char *Selection) const {
+    const Window owner = XGetSelectionOwner(display, XInternAtom(display, Selection, False));
+    if (owner == None) {
+        return 0;
+    }
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char *data = nullptr;
+    long pid = -1;
+    if (XGetWindowProperty(display, owner, XInternAtom(display, "_NET_WM_PID", False), 0, 1, False,
+                           XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
+        count == 1) {
+        pid = *reinterpret_cast<const long *>(data);
+    }
+    if (data != nullptr) {
+        XFree(data);
+    }
+    return pid;
+}
+
+void XSession::OwnSilently(const char *Selection) const {
+    const Window window =
+        XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+    XSetSelectionOwner(display, XInternAtom(display, Selection, False), window, CurrentTime);
+    XSync(display, False);
+}
+
+void XSession::End() {
+    if (display != nullptr) {
+        XCloseDisplay(display);
+        display = nullptr;
+    }
+    EndProcess(server);
+}
+
+bool Gone(long Pid) {
+    waitpid(pid_t(Pid), nullptr, WNOHANG);  // a child of this test's is reaped here
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(Pid));
+    if (!stat.open(QIODevice::ReadOnly)) {
+        return true;
+    }
+    // A zombie has ended; its parent has yet to reap it.
+    return QString::fromLatin1(stat.readAll()).section(')', -1).trimmed().startsWith('Z');
+}
+
+bool EndPid(long Pid) {
+    if (Pid <= 1 || Gone(Pid)) {
+        return true;
+    }
+    kill(pid_t(Pid), SIGTERM);
+    if (!WaitFor([&] { return Gone(Pid); }, 5000)) {
+        kill(pid_t(Pid), SIGKILL);
+    }
+    return WaitFor([&] { return Gone(Pid); }, 5000);
 }
 
 void EndProcess(QProcess &Process) {

@@ -41,6 +41,17 @@ public:
     QRect ClientGeometry(unsigned long window) const;
     QRect FrameGeometry(unsigned long window) const;
 
+    // The process that owns Selection ("CLIPBOARD", "PRIMARY"), as its
+    // window's _NET_WM_PID tells: 0 when nobody owns it, -1 when the owner
+    // names no process.
+    long SelectionOwnerPid(const char *Selection) const;
+    // Takes Selection for a window of this test that never answers anybody:
+    // a clipboard manager that has hung.
+    void OwnSilently(const char *Selection) const;
+
+    // Ends the X server, as a crash or a log-out does.
+    void End();
+
 private:
     QProcess server;
     QString name;
@@ -50,6 +61,11 @@ private:
 // Ends a process the test started: asked first (SIGTERM to its PID), then
 // killed.
 void EndProcess(QProcess &Process);
+
+// Whether the process Pid has ended (reaping it where it is this test's).
+bool Gone(long Pid);
+// Ends a process by its PID (SIGTERM, then SIGKILL); true when it is gone.
+bool EndPid(long Pid);
 
 // Polls Condition until it holds or TimeoutMs pass; true when it held.
 bool WaitFor(const std::function<bool()> &Condition, int TimeoutMs = 10000);

@@ -12,7 +12,13 @@
 #include "window/printoutcome.h"
 
 void CopyCharToClipboard(int Code) {
-    QGuiApplication::clipboard()->setText(Code == 0 ? QString() : IsoText(Code));
+    const QString text = Code == 0 ? QString() : IsoText(Code);
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->setText(text);
+    // Where there is a primary selection, a middle click pastes it too.
+    if (clipboard->supportsSelection()) {
+        clipboard->setText(text, QClipboard::Selection);
+    }
 }
 
 QString PrintPicture(QPrinter &Printer, const QImage &Picture, int ScreenDpi) {

@@ -5,8 +5,9 @@
 
 class QPrinter;
 
-// Puts the character of Code (0..255) on the clipboard as text. Code 0 puts
-// an empty text: a NUL is no character anyone can paste.
+// Puts the character of Code (0..255) on the clipboard as text, and in the
+// primary selection where the platform has one. Code 0 puts an empty text:
+// a NUL is no character anyone can paste.
 void CopyCharToClipboard(int Code);
 
 // Prints Picture at the top-left of the printable area, each picture pixel a

@@ -11,7 +11,8 @@ mode=${1:-run}
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 run_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libqt6printsupport6
-              libcups2-dev libxcb1-dev pkg-config fonts-liberation2 unicode-data)
+              libcups2-dev libxcb1-dev pkg-config fonts-liberation2 unicode-data
+              libhtml-html5-entities-perl)
 package_packages=(dpkg-dev file)
 bench_packages=(libbenchmark-dev xvfb ascii)
 test_packages=(clang-format xvfb xdotool xclip poppler-utils libx11-dev desktop-file-utils

@@ -35,6 +35,8 @@ private slots:
     void mousePressesSelect();
     void typingAndArrowsSelect();
     void copyPutsTheCharacterOnTheClipboard();
+    void copyMenuFromTheMouseAndTheKeyboard_data();
+    void copyMenuFromTheMouseAndTheKeyboard();
     void printDialogCancels();
     void printsToPdfThroughTheDialog();
     void closeButtonEndsTheProgram();
@@ -158,6 +160,11 @@ void TestEndToEnd::mousePressesSelect() {
     QFETCH(int, code);
     const QPoint picture = PictureOnScreen(frame).topLeft();
     Click(picture + point, button);
+    if (button == 3) {
+        // The right button's menu opens over the picture: close it.
+        QVERIFY(WaitFor([&] { return !WindowNamed(QStringLiteral("^$")).isEmpty(); }));
+        Xdo({"key", "Escape"});
+    }
     QVERIFY(WaitFor([&] { return PictureShows(code); }));
     Click(picture + QPoint(15, 200));  // the row numbers: nothing selected
     QVERIFY(WaitFor([&] { return PictureShows(-1); }));
@@ -186,6 +193,44 @@ void TestEndToEnd::copyPutsTheCharacterOnTheClipboard() {
         clipboard = x->Run(QStringLiteral("xclip"), {"-o", "-selection", "clipboard"});
         return clipboard == QString::fromUtf8("Ą");
     }));
+}
+
+void TestEndToEnd::copyMenuFromTheMouseAndTheKeyboard_data() {
+    QTest::addColumn<QString>("open");  // "right" press on the cell, or a key
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("right press, the character") << "right" << 0 << QString::fromUtf8("Ą");
+    QTest::newRow("right press, 0xA1") << "right" << 1 << "0xA1";
+    QTest::newRow("Menu key, the HTML reference") << "Menu" << 5 << "&Aogon;";
+    QTest::newRow("Shift+F10, UTF-8") << "shift+F10" << 6 << "C4 84";
+}
+
+void TestEndToEnd::copyMenuFromTheMouseAndTheKeyboard() {
+    QFETCH(QString, open);
+    QFETCH(int, item);
+    QFETCH(QString, copied);
+    if (open == QLatin1String("right")) {
+        Click(PictureOnScreen(frame).topLeft() + QPoint(77, 302), 3);  // 161
+    } else {
+        Xdo({"type", "161"});
+        QVERIFY(WaitFor([&] { return PictureShows(161); }));
+        Xdo({"key", open});
+    }
+    // The menu is a window of its own; walk down to the item and take it.
+    QVERIFY(WaitFor([&] { return !WindowNamed(QStringLiteral("^$")).isEmpty(); }));
+    QTest::qWait(200);
+    QStringList keys{"key"};
+    for (int i = 0; i <= item; ++i) {
+        keys << QStringLiteral("Down");
+    }
+    Xdo(keys << QStringLiteral("Return"));
+    QString clipboard;
+    QVERIFY2(WaitFor([&] {
+                 clipboard = x->Run(QStringLiteral("xclip"), {"-o", "-selection", "clipboard"});
+                 return clipboard == copied;
+             }),
+             qPrintable(clipboard));
+    QVERIFY(PictureShows(161));
 }
 
 void TestEndToEnd::printDialogCancels() {

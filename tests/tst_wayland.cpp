@@ -161,7 +161,7 @@ void TestWayland::titleBarActionsAreSurvived() {
     QVERIFY(session.app.waitForFinished(10000));
     QCOMPARE(session.app.exitStatus(), QProcess::NormalExit);
     QVERIFY2(session.app.exitCode() == 0,
-             qPrintable(QString::fromLocal8Bit(session.app.readAll()).right(3000)));
+             qPrintable(QString::fromLocal8Bit(session.app.readAll()).right(20000)));
 }
 
 void TestWayland::withXwaylandItRunsOnX() {
@@ -214,7 +214,8 @@ void TestWayland::copiedCharacterOutlivesTheWindow() {
     QVERIFY(WaitFor([&] { return paste() == QString::fromUtf8("Ą"); }));
     session.Click(client.topLeft() + QRect(335, 577, 122, 25).center());
     QVERIFY(session.app.waitForFinished(10000));
-    QCOMPARE(session.app.exitCode(), 0);
+    QVERIFY2(session.app.exitCode() == 0,
+             qPrintable(QString::fromLocal8Bit(session.app.readAll()).right(20000)));
 
     QCOMPARE(paste(), QString::fromUtf8("Ą"));
     // What serves it now: the wl-copy the program left, reparented here.

@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QToolTip>
@@ -10,6 +11,8 @@
 
 #include "mouse.h"
 #include "pixels.h"
+#include "table/copyforms.h"
+#include "table/hittest.h"
 #include "table/tablepainter.h"
 #include "window/errorreport.h"
 #include "window/mainwindow.h"
@@ -53,6 +56,21 @@ void Step(TForm1 &w, const QString &step) {
     }
 }
 
+// Runs Then on the popup menu once it shows, and closes it if Then did not.
+void WhenMenuOpens(const std::function<void(QMenu *)> &Then) {
+    QTimer::singleShot(0, [Then] {
+        QMenu *menu = nullptr;
+        QVERIFY(QTest::qWaitFor([&] {
+            menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            return menu != nullptr;
+        }));
+        Then(menu);
+        if (menu->isVisible()) {
+            menu->close();
+        }
+    });
+}
+
 }  // namespace
 
 class TestWindow : public QObject {
@@ -86,6 +104,10 @@ private slots:
     void copyToClipboard();
     void copyWithoutSelectionKeepsClipboard();
     void closeButtonClosesTheWindow();
+    void rightPressOpensTheCopyMenu_data();
+    void rightPressOpensTheCopyMenu();
+    void menuKeysOpenTheCopyMenu_data();
+    void menuKeysOpenTheCopyMenu();
     void enterPressesTheFocusedButton_data();
     void enterPressesTheFocusedButton();
     void enterInTheEntryBoxChangesNothing();
@@ -514,6 +536,72 @@ void TestWindow::closeButtonClosesTheWindow() {
     QTest::mouseClick(w->Button1, Qt::LeftButton);
     QVERIFY(!w->isVisible());
     QVERIFY(QApplication::quitOnLastWindowClosed());
+}
+
+void TestWindow::rightPressOpensTheCopyMenu_data() {
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("label");
+    const QStringList labels = {"Copy Character \u0104",
+                                "Copy 0xA1",
+                                "Copy \\xA1",
+                                "Copy 161",
+                                "Copy U+0104",
+                                "Copy &&Aogon;",
+                                "Copy UTF-8 Bytes C4 84"};
+    for (int item = 0; item < labels.size(); ++item) {
+        QTest::addRow("%s", qPrintable(labels[item])) << item << labels[item];
+    }
+}
+
+void TestWindow::rightPressOpensTheCopyMenu() {
+    // Through the window system, as a real right press comes.
+    QFETCH(int, item);
+    QFETCH(QString, label);
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    QStringList labels;
+    WhenMenuOpens([&](QMenu *Menu) {
+        for (QAction *action : Menu->actions()) {
+            labels << action->text();
+        }
+        Menu->actions().value(item)->trigger();
+    });
+    const QPoint cell161 = w->Shape1->mapTo(w, QPoint(77, 302));
+    QTest::mouseClick(w->windowHandle(), Qt::RightButton, {}, cell161);
+    QTRY_COMPARE(labels.size(), 7);
+    QCOMPARE(labels.value(item), label);
+    QCOMPARE(w->Table.SelectedCode(), 161);  // the press picked the cell first
+    QCOMPARE(QGuiApplication::clipboard()->text(), CopyText(161, AllCopyForms[item]));
+}
+
+void TestWindow::menuKeysOpenTheCopyMenu_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("Menu in the box") << int(Qt::Key_Menu) << 0 << "Edit1";
+    QTest::newRow("Shift+F10 in the box") << int(Qt::Key_F10) << int(Qt::ShiftModifier) << "Edit1";
+    QTest::newRow("Menu on a button") << int(Qt::Key_Menu) << 0 << "Button2";
+    QTest::newRow("Shift+F10 on a button")
+        << int(Qt::Key_F10) << int(Qt::ShiftModifier) << "Button3";
+}
+
+void TestWindow::menuKeysOpenTheCopyMenu() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, focus);
+    Step(*w, QStringLiteral("type:245"));
+    auto *focused = w->findChild<QWidget *>(focus);
+    focused->setFocus(Qt::TabFocusReason);
+    QRect shownAt;
+    WhenMenuOpens([&](QMenu *Menu) {
+        shownAt = Menu->geometry();
+        Menu->actions().value(4)->trigger();
+    });
+    QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_VERIFY(!shownAt.isNull());
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("U+0151"));
+    // At the selected cell.
+    QCOMPARE(shownAt.topLeft(), w->Shape1->mapToGlobal(CellZone(245).center()));
+    QCOMPARE(w->Edit1->text(), QStringLiteral("245"));
 }
 
 void TestWindow::enterPressesTheFocusedButton_data() {

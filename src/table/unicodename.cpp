@@ -7,6 +7,7 @@ namespace {
 struct Entry {
     unsigned codePoint;
     const char *name;
+    const char *html;  // the HTML reference name, or ""
 };
 
 // One entry per byte, made at build time from the Unicode Character Database.
@@ -59,4 +60,10 @@ QString SpokenDetails(int Byte) {
     QString details = UnicodeDetails(Byte);
     details.replace(QLatin1String("<control>"), QLatin1String("control"));
     return QStringLiteral("hexadecimal %1, %2").arg(Hex(unsigned(Byte), 2), details);
+}
+
+QString HtmlReference(int Byte) {
+    const Entry &entry = Entries[Byte & 0xFF];
+    return *entry.html != '\0' ? QStringLiteral("&%1;").arg(QLatin1String(entry.html))
+                               : QStringLiteral("&#%1;").arg(entry.codePoint);
 }

@@ -12,6 +12,10 @@ QString UnicodeName(int Byte);
 // OGONEK".
 QString UnicodeDetails(int Byte);
 
+// The byte's character as an HTML character reference: the named one where
+// HTML has one ("&Aogon;", "&nbsp;"), else the decimal one ("&#65;").
+QString HtmlReference(int Byte);
+
 // A line that tells what a byte is: "161 · 0xA1 → U+0104 LATIN CAPITAL
 // LETTER A WITH OGONEK".
 QString CodeDetails(int Byte);

@@ -1,5 +1,6 @@
 #include "window/mainwindow.h"
 
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -13,11 +14,13 @@
 #include <QtMath>
 
 #include "table/fontfamily.h"
+#include "table/hittest.h"
 #include "table/layout.h"
 #include "table/mixups.h"
 #include "table/numbertext.h"
 #include "table/tablepainter.h"
 #include "table/unicodename.h"
+#include "transfer/copymenu.h"
 #include "window/accessibility.h"
 #include "window/commands.h"
 #include "window/errorreport.h"
@@ -77,6 +80,20 @@ QString ReadoutName(CodeView::Readout Which, const QString &Text) {
 
 bool IsArrow(int Key) {
     return Key == Qt::Key_Left || Key == Qt::Key_Up || Key == Qt::Key_Right || Key == Qt::Key_Down;
+}
+
+// The Menu key, Shift+F10, or the context menu the platform makes of them.
+bool OpensMenu(const QEvent *Event) {
+    if (Event->type() == QEvent::ContextMenu) {
+        return static_cast<const QContextMenuEvent *>(Event)->reason() ==
+               QContextMenuEvent::Keyboard;
+    }
+    if (Event->type() != QEvent::KeyPress) {
+        return false;
+    }
+    const auto *key = static_cast<const QKeyEvent *>(Event);
+    return key->key() == Qt::Key_Menu ||
+           (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier);
 }
 
 bool IsEnter(int Key) {
@@ -146,6 +163,11 @@ TForm1::TForm1(QWidget *Parent)
     Edit1->setFocus();
 
     connect(Shape1, &OutlineShape::Pressed, this, &TForm1::Shape1MouseDown);
+    // A right press has picked its cell by the time its menu opens.
+    Shape1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Shape1, &QWidget::customContextMenuRequested, this, [this](const QPoint &At) {
+        ShowCopyMenu(this, Table.SelectedCode(), Shape1->mapToGlobal(At));
+    });
     connect(Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
     Edit1->installEventFilter(this);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -246,7 +268,23 @@ QString TForm1::SelectionDescription() const {
              MixUpLines(code).join(QStringLiteral(", ")));
 }
 
+void TForm1::contextMenuEvent(QContextMenuEvent *Event) {
+    if (Event->reason() == QContextMenuEvent::Keyboard) {
+        ShowCellMenu();
+    }
+}
+
+void TForm1::ShowCellMenu() {
+    const int code = Table.SelectedCode();
+    const QPoint at = code < 0 ? QPoint(0, 0) : CellZone(code).center();
+    ShowCopyMenu(this, code, Shape1->mapToGlobal(at));
+}
+
 void TForm1::keyPressEvent(QKeyEvent *Event) {
+    if (OpensMenu(Event)) {
+        ShowCellMenu();
+        return;
+    }
     QWidget *focus = focusWidget();
     auto *button = qobject_cast<QPushButton *>(focus);
     if (focus == nullptr || focus == this) {
@@ -265,6 +303,11 @@ void TForm1::keyPressEvent(QKeyEvent *Event) {
 }
 
 bool TForm1::eventFilter(QObject *Watched, QEvent *Event) {
+    // The Menu key and Shift+F10 open the selected cell's menu, in the box too.
+    if (Watched == Edit1 && OpensMenu(Event)) {
+        ShowCellMenu();
+        return true;
+    }
     if (Watched == Edit1 && Event->type() == QEvent::KeyPress) {
         // The key still goes on to the box, so the caret moves as usual.
         Edit1KeyDown(static_cast<QKeyEvent *>(Event)->key());

@@ -77,10 +77,14 @@ public:
 protected:
     bool event(QEvent *Event) override;
     void keyPressEvent(QKeyEvent *Event) override;
+    void contextMenuEvent(QContextMenuEvent *Event) override;
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
     QLabel *ReadoutLabel(Readout Which) const;
+
+    // The copy menu of the selected cell, at the cell.
+    void ShowCellMenu();
 
     // Paints the picture anew when the screen's pixel density is not the
     // one it was painted for.

@@ -1,0 +1,41 @@
+#include "transfer/copymenu.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+
+#include "table/copyforms.h"
+#include "table/unicodename.h"
+
+namespace {
+
+QString Label(int Code, CopyForm Form) {
+    if (Code < 0) {
+        return QStringLiteral("Copy");
+    }
+    if (Form == CopyForm::Character) {
+        // Blanks and control characters by their names.
+        const QString spoken = SpokenCharacter(Code);
+        return spoken == CopyText(Code, Form) ? QStringLiteral("Copy Character %1").arg(spoken)
+                                              : QStringLiteral("Copy Character (%1)").arg(spoken);
+    }
+    if (Form == CopyForm::Utf8Bytes) {
+        return QStringLiteral("Copy UTF-8 Bytes %1").arg(CopyText(Code, Form));
+    }
+    return QStringLiteral("Copy %1").arg(CopyText(Code, Form));
+}
+
+}  // namespace
+
+void ShowCopyMenu(QWidget *Parent, int Code, const QPoint &Where) {
+    QMenu menu(Parent);
+    for (const CopyForm form : AllCopyForms) {
+        // A menu takes "&" for its shortcut marker.
+        QAction *action = menu.addAction(Label(Code, form).replace('&', QLatin1String("&&")));
+        action->setEnabled(Code >= 0);
+        QObject::connect(action, &QAction::triggered, [Code, form] {
+            QGuiApplication::clipboard()->setText(CopyText(Code, form));
+        });
+    }
+    menu.exec(Where);
+}

@@ -37,6 +37,9 @@ private slots:
     void copyPutsTheCharacterOnTheClipboard();
     void copyMenuFromTheMouseAndTheKeyboard_data();
     void copyMenuFromTheMouseAndTheKeyboard();
+    void dragACharacterIntoAnotherProgram();
+    void dropFromAnotherProgram_data();
+    void dropFromAnotherProgram();
     void printDialogCancels();
     void printsToPdfThroughTheDialog();
     void closeButtonEndsTheProgram();
@@ -50,12 +53,18 @@ private:
         return x->Run(QStringLiteral("xdotool"), arguments);
     }
     void Click(const QPoint &at, int button = 1);
+    // Drags with the left button from From to To, in steps as a hand moves.
+    void Drag(const QPoint &From, const QPoint &To);
+    // Starts the peer program with Text to drag; its field's centre, or a
+    // null point when it did not show.
+    QPoint StartPeer(const QString &Text);
     bool PictureShows(int code);
     QString WindowNamed(const QString &pattern);
 
     std::unique_ptr<XSession> x;
     QTemporaryDir home;
     QProcess app;
+    QProcess peer;
     QString window;
     QRect frame;
 };
@@ -95,6 +104,7 @@ void TestEndToEnd::cleanup() {
         app.kill();
         app.waitForFinished(5000);
     }
+    EndProcess(peer);
     // The user's pick in the print dialog, and this test's rendering of it.
     QFile::remove(home.filePath(QStringLiteral("print.pdf")));
     QFile::remove(home.filePath(QStringLiteral("print.pdf.page.png")));
@@ -122,6 +132,31 @@ void TestEndToEnd::Click(const QPoint &at, int button) {
     // events keep their order, so the click lands where the move went.
     Xdo({"mousemove", QString::number(at.x()), QString::number(at.y()), "click",
          QString::number(button)});
+}
+
+void TestEndToEnd::Drag(const QPoint &From, const QPoint &To) {
+    QStringList steps{"mousemove", QString::number(From.x()), QString::number(From.y()),
+                      "mousedown", "1"};
+    for (int step = 1; step <= 10; ++step) {
+        const QPoint at = From + (To - From) * step / 10;
+        steps << "sleep"
+              << "0.1"
+              << "mousemove" << QString::number(at.x()) << QString::number(at.y());
+    }
+    Xdo(steps << "sleep"
+              << "0.3"
+              << "mouseup"
+              << "1");
+}
+
+QPoint TestEndToEnd::StartPeer(const QString &Text) {
+    peer.setProcessEnvironment(app.processEnvironment());
+    peer.start(QStringLiteral(PEER_PATH), {Text});
+    const QString found = WindowNamed(QStringLiteral("^Peer$"));
+    if (found.isEmpty()) {
+        return {};
+    }
+    return x->ClientGeometry(found.toULong()).topLeft() + QPoint(150, 25);
 }
 
 bool TestEndToEnd::PictureShows(int code) {
@@ -231,6 +266,54 @@ void TestEndToEnd::copyMenuFromTheMouseAndTheKeyboard() {
              }),
              qPrintable(clipboard));
     QVERIFY(PictureShows(161));
+}
+
+void TestEndToEnd::dragACharacterIntoAnotherProgram() {
+    const QPoint field = StartPeer(QString());
+    QVERIFY2(!field.isNull(), "the peer did not show");
+    // The press picks 161 at once; the drag carries its character.
+    Drag(PictureOnScreen(frame).topLeft() + QPoint(77, 302), field);
+    QByteArray typed;
+    QVERIFY2(WaitFor([&] {
+                 peer.waitForReadyRead(50);
+                 typed += peer.readAllStandardOutput();
+                 return typed.contains("\n");
+             }),
+             "nothing was dropped into the peer");
+    QCOMPARE(QString::fromUtf8(typed).trimmed(), QString::fromUtf8("Ą"));
+    QVERIFY(PictureShows(161));
+}
+
+void TestEndToEnd::dropFromAnotherProgram_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("code");  // -1: nothing changes
+    QTest::newRow("a character") << QString::fromUtf8("ő") << 245;
+    QTest::newRow("its garbled form") << QString::fromUtf8("Ĺ‘") << 245;
+    QTest::newRow("no ISO 8859-2 character") << QString::fromUtf8("€") << -1;
+}
+
+void TestEndToEnd::dropFromAnotherProgram() {
+    QFETCH(QString, text);
+    QFETCH(int, code);
+    const QPoint field = StartPeer(text);
+    QVERIFY2(!field.isNull(), "the peer did not show");
+    Xdo({"type", "161"});
+    QVERIFY(WaitFor([&] { return PictureShows(161); }));
+    Drag(field + QPoint(0, 55), PictureOnScreen(frame).topLeft() + QPoint(300, 100));
+    // The tooltip that says how may cover part of the picture: the square's
+    // upper rows tell where it is.
+    const auto squareAt = [&](int Code) {
+        const QPoint at =
+            PictureOnScreen(frame).topLeft() + QPoint(35 + Code % 16 * 25, 35 + Code / 16 * 25);
+        const QImage top = x->Grab(QRect(at, QSize(37, 4)));
+        return !top.isNull() && CountColour(top, top.rect(), QColor(142, 232, 68)) == 37 * 4;
+    };
+    if (code < 0) {
+        QTest::qWait(1000);
+        QVERIFY(squareAt(161));
+    } else {
+        QVERIFY(WaitFor([&] { return squareAt(code) && !squareAt(161); }));
+    }
 }
 
 void TestEndToEnd::printDialogCancels() {

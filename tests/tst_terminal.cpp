@@ -279,19 +279,19 @@ void TestTerminal::explainsMixUps_data() {
                                            << "UTF-8 read as Windows-1250: " + czech;
     QTest::newRow("UTF-8 as Latin-1") << czech << "UTF-8"
                                       << "ISO-8859-1"
-                                      << "UTF-8 read as Latin-1: " + czech;
+                                      << "UTF-8 read as ISO 8859-1: " + czech;
     QTest::newRow("UTF-8 as Latin-2") << czech << "UTF-8"
                                       << "ISO-8859-2"
-                                      << "UTF-8 read as Latin-2: " + czech;
+                                      << "UTF-8 read as ISO 8859-2: " + czech;
     QTest::newRow("Latin-2 as Windows-1250") << czech << "ISO-8859-2"
                                              << "WINDOWS-1250"
-                                             << "Latin-2 read as Windows-1250: " + czech;
+                                             << "ISO 8859-2 read as Windows-1250: " + czech;
     QTest::newRow("Latin-2 as Latin-1") << czech << "ISO-8859-2"
                                         << "ISO-8859-1"
-                                        << "Latin-2 read as Latin-1: " + czech;
+                                        << "ISO 8859-2 read as ISO 8859-1: " + czech;
     QTest::newRow("Windows-1250 as Latin-2")
         << QString::fromUtf8("Šťastný") << "WINDOWS-1250"
-        << "ISO-8859-2" << QString::fromUtf8("Windows-1250 read as Latin-2: Šťastný");
+        << "ISO-8859-2" << QString::fromUtf8("Windows-1250 read as ISO 8859-2: Šťastný");
 }
 
 void TestTerminal::explainsMixUps() {

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QToolTip>
@@ -108,6 +109,8 @@ private slots:
     void rightPressOpensTheCopyMenu();
     void menuKeysOpenTheCopyMenu_data();
     void menuKeysOpenTheCopyMenu();
+    void dropOrPasteLooksUpTheText_data();
+    void dropOrPasteLooksUpTheText();
     void enterPressesTheFocusedButton_data();
     void enterPressesTheFocusedButton();
     void enterInTheEntryBoxChangesNothing();
@@ -567,7 +570,7 @@ void TestWindow::rightPressOpensTheCopyMenu() {
     });
     const QPoint cell161 = w->Shape1->mapTo(w, QPoint(77, 302));
     QTest::mouseClick(w->windowHandle(), Qt::RightButton, {}, cell161);
-    QTRY_COMPARE(labels.size(), 7);
+    QTRY_COMPARE(labels.size(), 9);  // then a separator and the look-up
     QCOMPARE(labels.value(item), label);
     QCOMPARE(w->Table.SelectedCode(), 161);  // the press picked the cell first
     QCOMPARE(QGuiApplication::clipboard()->text(), CopyText(161, AllCopyForms[item]));
@@ -602,6 +605,84 @@ void TestWindow::menuKeysOpenTheCopyMenu() {
     // At the selected cell.
     QCOMPARE(shownAt.topLeft(), w->Shape1->mapToGlobal(CellZone(245).center()));
     QCOMPARE(w->Edit1->text(), QStringLiteral("245"));
+}
+
+void TestWindow::dropOrPasteLooksUpTheText_data() {
+    QTest::addColumn<QString>("how");  // "drop", "shortcut" or "menu"
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("code");  // -1: the selection stays at 161
+    QTest::addColumn<QString>("said");
+    const QString garbled =
+        QString::fromUtf8("Ĺ‘ is ő (245): its UTF-8 bytes read as Windows-1250");
+    for (const char *how : {"drop", "shortcut", "menu"}) {
+        QTest::addRow("%s: a character", how) << how << QString::fromUtf8("ő") << 245 << "";
+        QTest::addRow("%s: a garbled one", how) << how << QString::fromUtf8("Ĺ‘") << 245 << garbled;
+        QTest::addRow("%s: not in ISO 8859-2", how)
+            << how << QString::fromUtf8("€") << -1 << QString::fromUtf8("€ is not in ISO 8859-2");
+    }
+    QTest::newRow("drop: an emoji")
+        << "drop" << QString::fromUtf8("😀") << -1 << QString::fromUtf8("😀 is not in ISO 8859-2");
+    QTest::newRow("drop: megabytes")
+        << "drop" << QString(4 * 1024 * 1024, QLatin1Char('a')) << -1
+        << QString::fromUtf8(
+               "“aaaaaaaaaaaaaaaaaaaaaaaa…” is no ISO 8859-2 character, nor the "
+               "garbled form of one");
+    QTest::newRow("drop: control characters")
+        << "drop" << QStringLiteral("\x1B[2J\a") << -1
+        << QString::fromUtf8(
+               "“<U+001B>[2J<U+0007>” is no ISO 8859-2 character, nor the garbled "
+               "form of one");
+}
+
+void TestWindow::dropOrPasteLooksUpTheText() {
+    QFETCH(QString, how);
+    QFETCH(QString, text);
+    QFETCH(int, code);
+    QFETCH(QString, said);
+    Step(*w, QStringLiteral("type:161"));
+    w->Edit1->clear();  // the picture and readouts keep 161; the box is empty
+    Step(*w, QStringLiteral("press:77,302"));
+    QCOMPARE(w->Table.SelectedCode(), 161);
+    QToolTip::hideText();
+    if (how == QLatin1String("drop")) {
+        QMimeData data;
+        data.setText(text);
+        const QPointF at(200, 200);
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(w->Shape1, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(w->Shape1, &drop);
+        QVERIFY(drop.isAccepted());
+    } else {
+        QGuiApplication::clipboard()->setText(text);
+        if (how == QLatin1String("shortcut")) {
+            QTest::keySequence(w, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+        } else {
+            WhenMenuOpens([](QMenu *Menu) {
+                QCOMPARE(Menu->actions().value(8)->text(),
+                         QStringLiteral("Look Up Clipboard Text"));
+                Menu->actions().value(8)->trigger();
+            });
+            QTest::keyClick(w->Edit1, Qt::Key_Menu);
+        }
+    }
+    // Selected as the other paths select, or left as it was.
+    const int selected = code < 0 ? 161 : code;
+    QTRY_COMPARE(w->Table.SelectedCode(), selected);
+    QCOMPARE(w->Picture(), Painted(selected));
+    QCOMPARE(w->Label1->text(), QString::number(selected));
+    QCOMPARE(w->Label5->text(),
+             QStringLiteral("x: %1  y: %2").arg(selected % 16 + 1).arg(selected / 16 + 1));
+    // Said in a tooltip and to screen readers.
+    QTRY_COMPARE(QToolTip::text(), said);
+    if (!said.isEmpty()) {
+        QCOMPARE(w->Shape1->accessibleDescription(), said);
+    }
+    // The clipboard's own text is untouched; the entry box still pastes it.
+    if (how != QLatin1String("drop")) {
+        QCOMPARE(QGuiApplication::clipboard()->text(), text);
+    }
 }
 
 void TestWindow::enterPressesTheFocusedButton_data() {

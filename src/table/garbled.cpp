@@ -42,11 +42,11 @@ const char *NameOf(Encoding Which) {
         case Encoding::Windows1250:
             return "Windows-1250";
         case Encoding::Latin1:
-            return "Latin-1";
+            return "ISO 8859-1";
         case Encoding::Latin2:
             break;
     }
-    return "Latin-2";
+    return "ISO 8859-2";
 }
 
 // The character of a byte; QChar::ReplacementCharacter where the code page
@@ -137,6 +137,13 @@ QString MixUpName(MixUp How) {
     const Route route = RouteOf(How);
     return QStringLiteral("%1 read as %2")
         .arg(QLatin1String(NameOf(route.written)), QLatin1String(NameOf(route.read)));
+}
+
+QString CharacterMixUpName(MixUp How) {
+    const Route route = RouteOf(How);
+    return QStringLiteral("its %1 read as %2")
+        .arg(QLatin1String(route.written == Encoding::Utf8 ? "UTF-8 bytes" : "byte"),
+             QLatin1String(NameOf(route.read)));
 }
 
 std::optional<QString> Garble(const QString &Text, MixUp How) {

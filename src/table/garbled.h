@@ -23,8 +23,12 @@ inline constexpr MixUp AllMixUps[] = {
     MixUp::Latin1AsLatin2,
 };
 
-// "UTF-8 read as Windows-1250".
+// "UTF-8 read as Windows-1250", "ISO 8859-2 read as ISO 8859-1".
 QString MixUpName(MixUp How);
+
+// How How garbles one ISO 8859-2 character: "its UTF-8 bytes read as
+// Windows-1250", "its byte read as ISO 8859-1".
+QString CharacterMixUpName(MixUp How);
 
 // Text as How shows it; no value where Text cannot be written in the
 // encoding How writes, or its bytes mean nothing in the one it reads.

@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QMenu>
 
 #include "table/copyforms.h"
@@ -27,7 +28,8 @@ QString Label(int Code, CopyForm Form) {
 
 }  // namespace
 
-void ShowCopyMenu(QWidget *Parent, int Code, const QPoint &Where) {
+void ShowCopyMenu(QWidget *Parent, int Code, const QPoint &Where,
+                  const std::function<void()> &LookUp) {
     QMenu menu(Parent);
     for (const CopyForm form : AllCopyForms) {
         // A menu takes "&" for its shortcut marker.
@@ -37,5 +39,9 @@ void ShowCopyMenu(QWidget *Parent, int Code, const QPoint &Where) {
             QGuiApplication::clipboard()->setText(CopyText(Code, form));
         });
     }
+    menu.addSeparator();
+    QAction *lookUp = menu.addAction(QStringLiteral("Look Up Clipboard Text"));
+    lookUp->setShortcut(LookUpShortcut);
+    QObject::connect(lookUp, &QAction::triggered, LookUp);
     menu.exec(Where);
 }

@@ -1,10 +1,18 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QPoint>
+#include <functional>
 
 class QWidget;
 
 // The menu of a cell: its code copied in each of the forms of CopyForm,
-// every item saying what it puts on the clipboard ("Copy 0xA1"). Shown at
-// Where (global), for Parent; Code -1 shows the items disabled.
-void ShowCopyMenu(QWidget *Parent, int Code, const QPoint &Where);
+// every item saying what it puts on the clipboard ("Copy 0xA1"), then the
+// look-up of the clipboard's text, which calls LookUp. Shown at Where
+// (global), for Parent; Code -1 shows the copy items disabled.
+void ShowCopyMenu(QWidget *Parent, int Code, const QPoint &Where,
+                  const std::function<void()> &LookUp);
+
+// The window's key for the look-up of the clipboard's text. The entry box
+// keeps Ctrl+V for its own paste.
+inline const QKeySequence LookUpShortcut{Qt::CTRL | Qt::SHIFT | Qt::Key_V};

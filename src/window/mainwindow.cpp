@@ -1,5 +1,6 @@
 #include "window/mainwindow.h"
 
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QEvent>
 #include <QGroupBox>
@@ -11,16 +12,20 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
+#include <QToolTip>
 #include <QtMath>
 
 #include "table/fontfamily.h"
 #include "table/hittest.h"
 #include "table/layout.h"
+#include "table/lookup.h"
 #include "table/mixups.h"
 #include "table/numbertext.h"
 #include "table/tablepainter.h"
 #include "table/unicodename.h"
 #include "transfer/copymenu.h"
+#include "transfer/dragsource.h"
 #include "window/accessibility.h"
 #include "window/commands.h"
 #include "window/errorreport.h"
@@ -166,8 +171,14 @@ TForm1::TForm1(QWidget *Parent)
     // A right press has picked its cell by the time its menu opens.
     Shape1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Shape1, &QWidget::customContextMenuRequested, this, [this](const QPoint &At) {
-        ShowCopyMenu(this, Table.SelectedCode(), Shape1->mapToGlobal(At));
+        ShowCopyMenu(this, Table.SelectedCode(), Shape1->mapToGlobal(At),
+                     [this] { LookUpClipboard(); });
     });
+    connect(Shape1, &OutlineShape::DragStarted, this,
+            [this] { DragCharacter(Shape1, Table.SelectedCode(), SquarePixmap()); });
+    connect(Shape1, &OutlineShape::Dropped, this, &TForm1::LookUp);
+    connect(new QShortcut(LookUpShortcut, this), &QShortcut::activated, this,
+            &TForm1::LookUpClipboard);
     connect(Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
     Edit1->installEventFilter(this);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -277,7 +288,43 @@ void TForm1::contextMenuEvent(QContextMenuEvent *Event) {
 void TForm1::ShowCellMenu() {
     const int code = Table.SelectedCode();
     const QPoint at = code < 0 ? QPoint(0, 0) : CellZone(code).center();
-    ShowCopyMenu(this, code, Shape1->mapToGlobal(at));
+    ShowCopyMenu(this, code, Shape1->mapToGlobal(at), [this] { LookUpClipboard(); });
+}
+
+QPixmap TForm1::SquarePixmap() const {
+    const int code = Table.SelectedCode();
+    if (code < 0) {
+        return {};
+    }
+    const qreal ratio = picture.devicePixelRatio();
+    const QRect square(CellOrigin(code) - QPoint(CellWidth / 2, CellHeight / 2),
+                       QSize(CellWidth / 2 + CellWidth, CellHeight / 2 + CellHeight));
+    QPixmap look = QPixmap::fromImage(picture.copy(
+        QRectF(QPointF(square.topLeft()) * ratio, QSizeF(square.size()) * ratio).toAlignedRect()));
+    look.setDevicePixelRatio(ratio);
+    return look;
+}
+
+void TForm1::LookUp(const QString &Text, const QPoint &At) {
+    const TextLookup found = LookUpText(Text);
+    QPoint tellAt = At;
+    if (found.code >= 0) {
+        Table.Select(found.code);
+        Table.ShowPosition();
+        tellAt = CellZone(found.code).center();
+    }
+    if (!found.message.isEmpty()) {
+        // Said at the cell, and to screen readers, for a garbled text as for
+        // one that names nothing.
+        QToolTip::showText(Shape1->mapToGlobal(tellAt), found.message, Shape1);
+        Shape1->setAccessibleDescription(found.message);
+    }
+}
+
+void TForm1::LookUpClipboard() {
+    const int code = Table.SelectedCode();
+    LookUp(QGuiApplication::clipboard()->text(),
+           code < 0 ? QPoint(PictureSize / 2, PictureSize / 2) : CellZone(code).center());
 }
 
 void TForm1::keyPressEvent(QKeyEvent *Event) {

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QFont>
 #include <QImage>
+#include <QPixmap>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -68,6 +69,12 @@ public:
     // readouts, or that nothing is selected.
     QString SelectionDescription() const;
 
+    // Selects the code Text names, or that it is the garbled form of, and
+    // says so at its cell; says at picture point At when it names none.
+    void LookUp(const QString &Text, const QPoint &At);
+    // LookUp for the clipboard's text.
+    void LookUpClipboard();
+
     // Prints the current picture on Printer() without asking; reports a failure.
     void PrintTable();
 
@@ -85,6 +92,8 @@ private:
 
     // The copy menu of the selected cell, at the cell.
     void ShowCellMenu();
+    // The green square with the selected character, as a drag shows it.
+    QPixmap SquarePixmap() const;
 
     // Paints the picture anew when the screen's pixel density is not the
     // one it was painted for.

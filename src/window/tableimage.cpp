@@ -1,5 +1,9 @@
 #include "window/tableimage.h"
 
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -22,6 +26,7 @@ void TableImage::paintEvent(QPaintEvent *) {
 
 OutlineShape::OutlineShape(QWidget *Parent) : QWidget(Parent) {
     setFocusPolicy(Qt::NoFocus);
+    setAcceptDrops(true);
 }
 
 // Announced once the key or press that made it is handled, so a caret move
@@ -68,5 +73,37 @@ void OutlineShape::paintEvent(QPaintEvent *) {
 // A double click's second press arrives here too (QWidget's default).
 void OutlineShape::mousePressEvent(QMouseEvent *Event) {
     const QPoint at = Event->position().toPoint();
+    leftPressedAt = Event->button() == Qt::LeftButton ? at : QPoint(-1, -1);
     emit Pressed(at.x(), at.y());
+}
+
+void OutlineShape::mouseMoveEvent(QMouseEvent *Event) {
+    if (leftPressedAt.x() < 0 || !(Event->buttons() & Qt::LeftButton)) {
+        return;
+    }
+    const QPoint moved = Event->position().toPoint() - leftPressedAt;
+    if (moved.manhattanLength() >= QApplication::startDragDistance()) {
+        leftPressedAt = QPoint(-1, -1);  // one drag a press
+        emit DragStarted();
+    }
+}
+
+void OutlineShape::dragEnterEvent(QDragEnterEvent *Event) {
+    if (Event->mimeData()->hasText()) {
+        Event->acceptProposedAction();
+    }
+}
+
+void OutlineShape::dragMoveEvent(QDragMoveEvent *Event) {
+    if (Event->mimeData()->hasText()) {
+        Event->acceptProposedAction();
+    }
+}
+
+void OutlineShape::dropEvent(QDropEvent *Event) {
+    if (!Event->mimeData()->hasText()) {
+        return;
+    }
+    Event->acceptProposedAction();
+    emit Dropped(Event->mimeData()->text(), Event->position().toPoint());
 }

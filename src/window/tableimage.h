@@ -19,7 +19,8 @@ private:
 // picture, so every press on the table reaches it; it never takes the focus,
 // so the entry box keeps it across presses. Hovering a cell tells its
 // Unicode character and what the byte becomes in the encodings it is
-// mistaken for, in a tooltip.
+// mistaken for, in a tooltip. Text can be dropped on it, and a press with
+// the left button held and moved starts a drag.
 class OutlineShape : public QWidget {
     Q_OBJECT
 public:
@@ -31,14 +32,24 @@ public:
 
 signals:
     void Pressed(int X, int Y);
+    // The left button was held and moved past the drag distance.
+    void DragStarted();
+    // Text was dropped at picture point At.
+    void Dropped(const QString &Text, const QPoint &At);
 
 protected:
     bool event(QEvent *Event) override;
     void paintEvent(QPaintEvent *Event) override;
     void mousePressEvent(QMouseEvent *Event) override;
+    void mouseMoveEvent(QMouseEvent *Event) override;
+    void dragEnterEvent(QDragEnterEvent *Event) override;
+    void dragMoveEvent(QDragMoveEvent *Event) override;
+    void dropEvent(QDropEvent *Event) override;
 
 private:
     void Announce();
+
+    QPoint leftPressedAt{-1, -1};  // where a drag may start; (-1, -1) for none
 
     int selected = -1;
     int announced = -1;

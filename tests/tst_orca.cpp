@@ -48,6 +48,7 @@ private slots:
     void whereAmITellsTheSelection();
     void arrowsOnAButtonMoveTheFocus();
     void aPressOutsideTheGridIsSpoken();
+    void theCopyMenuAndALookUpAreSpoken();
 
 private:
     // Everything Orca said since the last call.
@@ -212,6 +213,42 @@ void TestOrca::arrowsOnAButtonMoveTheFocus() {
     session->XDoTool({"key", "Left", "Left"});
     QVERIFY2(Says({"Number of character text."}, said), qPrintable(said));
     QVERIFY2(!said.contains(QLatin1String("hexadecimal")), qPrintable(said));
+}
+
+// From the entry box: the Menu key opens the picked cell's copy menu, its
+// items are spoken, and the look-up of what it copied says it names nothing.
+void TestOrca::theCopyMenuAndALookUpAreSpoken() {
+    session->XDoTool({"key", "ctrl+a", "BackSpace"});
+    session->XDoTool({"type", "--delay", "100", "161"});
+    QString said;
+    QVERIFY2(Says({QString::fromUtf8("Ą 161.")}, said), qPrintable(said));
+    Speech();
+    session->XDoTool({"key", "Menu"});
+    QTest::qWait(500);
+    session->XDoTool({"key", "Down"});
+    session->XDoTool({"key", "Down"});
+    QStringList heard;
+    QVERIFY2(WaitFor(
+                 [&] {
+                     heard += Speech();
+                     return heard.join(' ').contains(QLatin1String("Copy 0xA1"));
+                 },
+                 15000),
+             qPrintable(heard.join(QStringLiteral(" | "))));
+    session->XDoTool({"key", "Return"});
+    QTest::qWait(500);
+    Speech();
+    session->XDoTool({"key", "ctrl+shift+v"});
+    heard.clear();
+    const QString told =
+        QString::fromUtf8("“0xA1” is no ISO 8859-2 character, nor the garbled form of one");
+    QVERIFY2(WaitFor(
+                 [&] {
+                     heard += Speech();
+                     return heard.join(' ').contains(told);
+                 },
+                 15000),
+             qPrintable(heard.join(QStringLiteral(" | "))));
 }
 
 QTEST_GUILESS_MAIN(TestOrca)

@@ -317,7 +317,7 @@ void TForm1::LookUp(const QString &Text, const QPoint &At) {
         // Said at the cell, and to screen readers, for a garbled text as for
         // one that names nothing.
         QToolTip::showText(Shape1->mapToGlobal(tellAt), found.message, Shape1);
-        Shape1->setAccessibleDescription(found.message);
+        Shape1->Tell(found.message);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "window/tableimage.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -38,6 +39,18 @@ void OutlineShape::SetSelected(int Code) {
         announcing = true;
         QTimer::singleShot(0, this, &OutlineShape::Announce);
     }
+}
+
+void OutlineShape::Tell(const QString &Message) {
+    setAccessibleDescription(Message);
+    // Queued behind the announcement of the selection; screen readers speak
+    // what gets the focus, here the table with its description.
+    QTimer::singleShot(0, this, [this] {
+        if (QAccessible::isActive()) {
+            QAccessibleEvent focus(this, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        }
+    });
 }
 
 void OutlineShape::Announce() {

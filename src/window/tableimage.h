@@ -30,6 +30,10 @@ public:
     int Selected() const { return selected; }
     void SetSelected(int Code);
 
+    // Tells screen readers Message as the table's description, once any
+    // change of the selection has been announced.
+    void Tell(const QString &Message);
+
 signals:
     void Pressed(int X, int Y);
     // The left button was held and moved past the drag distance.

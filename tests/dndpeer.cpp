@@ -1,6 +1,6 @@
 // Another program for the drag and drop tests: a text field that takes
 // drops and prints its text on each change, and a label that drags the text
-// it was given. Usage: dndpeer TEXT
+// it was given, on a magenta window. Usage: dndpeer TEXT
 #include <QApplication>
 #include <QDrag>
 #include <QLabel>
@@ -41,6 +41,11 @@ int main(int argc, char **argv) {
     QWidget window;
     window.setWindowTitle(QStringLiteral("Peer"));
     window.setGeometry(20, 20, 300, 120);
+    // Magenta, so that a test finds it on a screen where it cannot place it.
+    window.setAutoFillBackground(true);
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, QColor(255, 0, 255));
+    window.setPalette(palette);
     auto *field = new QLineEdit(&window);
     field->setGeometry(10, 10, 280, 30);
     auto *label = new DragLabel(QString::fromUtf8(argc > 1 ? argv[1] : ""), &window);

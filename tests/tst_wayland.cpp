@@ -131,6 +131,7 @@ private slots:
     void cleanup();
     void withXwaylandItRunsOnX();
     void copiedCharacterOutlivesTheWindow();
+    void dragAndDropWithAnotherProgram();
     void titleBarActionsAreSurvived_data();
     void titleBarActionsAreSurvived();
 };
@@ -240,6 +241,74 @@ void TestWayland::copiedCharacterOutlivesTheWindow() {
     QCOMPARE(paste(), QStringLiteral("other"));
     EndProcess(other);
     EndPid(servers.front());
+}
+
+void TestWayland::dragAndDropWithAnotherProgram() {
+    Session session(false);
+    const QString started = session.Start();
+    QVERIFY2(started.isEmpty(), qPrintable(started));
+    // The compositor places windows at random: the peer is started again
+    // until it does not cover the window, and found by its magenta.
+    const QRect client = session.SettledClient();
+    QProcess peer;
+    QRect found;
+    for (int attempt = 0; attempt < 20 && (found.isNull() || found.intersects(client)); ++attempt) {
+        EndProcess(peer);
+        peer.setProcessEnvironment(session.app.processEnvironment());
+        peer.start(QStringLiteral(PEER_PATH), {QString::fromUtf8("Ĺ‘")});
+        WaitFor([&] {
+            const QImage shot = session.x.Grab(QRect(0, 0, 1200, 900));
+            found = QRect();
+            for (int y = 0; y < shot.height(); y += 2) {
+                for (int x = 0; x < shot.width(); x += 2) {
+                    if (shot.pixel(x, y) == qRgb(255, 0, 255)) {
+                        found |= QRect(x, y, 2, 2);
+                    }
+                }
+            }
+            return found.width() >= 290 && found.height() >= 110;
+        });
+    }
+    QVERIFY2(!found.isNull() && !found.intersects(client), "no peer beside the window");
+    const auto drag = [&](const QPoint &From, const QPoint &To) {
+        QStringList steps{"mousemove",
+                          QString::number(From.x()),
+                          QString::number(From.y()),
+                          "sleep",
+                          "0.3",
+                          "mousedown",
+                          "1"};
+        for (int step = 1; step <= 10; ++step) {
+            const QPoint at = From + (To - From) * step / 10;
+            steps << "sleep"
+                  << "0.1"
+                  << "mousemove" << QString::number(at.x()) << QString::number(at.y());
+        }
+        session.x.Run(QStringLiteral("xdotool"), steps << "sleep"
+                                                       << "0.3"
+                                                       << "mouseup"
+                                                       << "1");
+    };
+    const QPoint picture = client.topLeft() + QPoint(8, 8);
+    // Out: the cell of 161 into the peer's field.
+    drag(picture + QPoint(77, 302), found.topLeft() + QPoint(150, 25));
+    QByteArray typed;
+    QVERIFY2(WaitFor([&] {
+                 peer.waitForReadyRead(50);
+                 typed += peer.readAllStandardOutput();
+                 return typed.contains('\n');
+             }),
+             "nothing was dropped into the peer");
+    QCOMPARE(QString::fromUtf8(typed).trimmed(), QString::fromUtf8("Ą"));
+    // In: the peer's garbled ő onto the table picks 245.
+    drag(found.topLeft() + QPoint(150, 80), picture + QPoint(300, 100));
+    QVERIFY(WaitFor([&] {
+        const QImage top =
+            session.x.Grab(QRect(picture + QPoint(35 + 5 * 25, 35 + 15 * 25), QSize(37, 4)));
+        return !top.isNull() && top.pixel(0, 0) == qRgb(142, 232, 68) &&
+               top.pixel(36, 3) == qRgb(142, 232, 68);
+    }));
+    EndProcess(peer);
 }
 
 QTEST_GUILESS_MAIN(TestWayland)

@@ -83,6 +83,9 @@ public:
                    : QStringLiteral("xfsettingsd took no CLIPBOARD_MANAGER");
     }
 
+    // The display, then the program on it: empty, or what went wrong.
+    QString Start() { return x.IsUp() ? StartProgram() : QStringLiteral("Xvfb did not start"); }
+
     QString StartProgram() {
         QProcessEnvironment environment = x.Environment(home.path());
         environment.insert(QStringLiteral("CUPS_SERVER"), home.filePath(QStringLiteral("no-cups")));
@@ -200,8 +203,7 @@ void TestClipboard::copyCloseThenPaste() {
 
 void TestClipboard::nothingCopiedLeavesNothing() {
     Desktop desktop;
-    QVERIFY2(desktop.x.IsUp(), "Xvfb did not start");
-    const QString started = desktop.StartProgram();
+    const QString started = desktop.Start();
     QVERIFY2(started.isEmpty(), qPrintable(started));
     desktop.Type(QStringLiteral("161"));
     desktop.Click(CloseButton);
@@ -214,8 +216,7 @@ void TestClipboard::nothingCopiedLeavesNothing() {
 
 void TestClipboard::endingTheXServerEndsTheHelper() {
     Desktop desktop;
-    QVERIFY2(desktop.x.IsUp(), "Xvfb did not start");
-    const QString started = desktop.StartProgram();
+    const QString started = desktop.Start();
     QVERIFY2(started.isEmpty(), qPrintable(started));
     desktop.Type(QStringLiteral("65"));
     desktop.Click(CopyButton);

@@ -135,18 +135,7 @@ void TestEndToEnd::Click(const QPoint &at, int button) {
 }
 
 void TestEndToEnd::Drag(const QPoint &From, const QPoint &To) {
-    QStringList steps{"mousemove", QString::number(From.x()), QString::number(From.y()),
-                      "mousedown", "1"};
-    for (int step = 1; step <= 10; ++step) {
-        const QPoint at = From + (To - From) * step / 10;
-        steps << "sleep"
-              << "0.1"
-              << "mousemove" << QString::number(at.x()) << QString::number(at.y());
-    }
-    Xdo(steps << "sleep"
-              << "0.3"
-              << "mouseup"
-              << "1");
+    Xdo(DragSteps(From, To));
 }
 
 QPoint TestEndToEnd::StartPeer(const QString &Text) {

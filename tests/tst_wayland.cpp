@@ -271,23 +271,7 @@ void TestWayland::dragAndDropWithAnotherProgram() {
     }
     QVERIFY2(!found.isNull() && !found.intersects(client), "no peer beside the window");
     const auto drag = [&](const QPoint &From, const QPoint &To) {
-        QStringList steps{"mousemove",
-                          QString::number(From.x()),
-                          QString::number(From.y()),
-                          "sleep",
-                          "0.3",
-                          "mousedown",
-                          "1"};
-        for (int step = 1; step <= 10; ++step) {
-            const QPoint at = From + (To - From) * step / 10;
-            steps << "sleep"
-                  << "0.1"
-                  << "mousemove" << QString::number(at.x()) << QString::number(at.y());
-        }
-        session.x.Run(QStringLiteral("xdotool"), steps << "sleep"
-                                                       << "0.3"
-                                                       << "mouseup"
-                                                       << "1");
+        session.x.Run(QStringLiteral("xdotool"), DragSteps(From, To));
     };
     const QPoint picture = client.topLeft() + QPoint(8, 8);
     // Out: the cell of 161 into the peer's field.

@@ -124,7 +124,11 @@ private slots:
     void screenReadersHearTheSelection();
 
 private:
+    // Readies the window for an Enter test; the count of print dialogs.
+    const int &PrepareForEnter();
+
     TForm1 *w = nullptr;
+    int dialogsShown = 0;
 };
 
 void TestWindow::init() {
@@ -685,6 +689,18 @@ void TestWindow::dropOrPasteLooksUpTheText() {
     }
 }
 
+const int &TestWindow::PrepareForEnter() {
+    // 161 picked, a clipboard to tell a copy by, print dialogs counted.
+    Step(*w, QStringLiteral("type:161"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    dialogsShown = 0;
+    w->ExecDialog = [this](QDialog &) {
+        ++dialogsShown;
+        return int(QDialog::Rejected);
+    };
+    return dialogsShown;
+}
+
 void TestWindow::enterPressesTheFocusedButton_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("key");
@@ -699,13 +715,7 @@ void TestWindow::enterPressesTheFocusedButton_data() {
 void TestWindow::enterPressesTheFocusedButton() {
     QFETCH(QString, button);
     QFETCH(int, key);
-    Step(*w, QStringLiteral("type:161"));
-    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    int dialogs = 0;
-    w->ExecDialog = [&dialogs](QDialog &) {
-        ++dialogs;
-        return int(QDialog::Rejected);
-    };
+    const int &dialogs = PrepareForEnter();
     auto *focused = w->findChild<QPushButton *>(button);
     focused->setFocus(Qt::TabFocusReason);
     QTest::keyClick(focused, Qt::Key(key),
@@ -726,13 +736,7 @@ void TestWindow::enterPressesTheFocusedButton() {
 }
 
 void TestWindow::enterInTheEntryBoxChangesNothing() {
-    Step(*w, QStringLiteral("type:161"));
-    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    int dialogs = 0;
-    w->ExecDialog = [&dialogs](QDialog &) {
-        ++dialogs;
-        return int(QDialog::Rejected);
-    };
+    const int &dialogs = PrepareForEnter();
     QTest::keyClick(w->Edit1, Qt::Key_Return);
     QTest::keyClick(w->Edit1, Qt::Key_Enter, Qt::KeypadModifier);
     QVERIFY(w->isVisible());

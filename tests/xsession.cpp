@@ -179,6 +179,26 @@ void XSession::End() {
     EndProcess(server);
 }
 
+QStringList DragSteps(const QPoint &From, const QPoint &To) {
+    QStringList steps{"mousemove",
+                      QString::number(From.x()),
+                      QString::number(From.y()),
+                      "sleep",
+                      "0.3",
+                      "mousedown",
+                      "1"};
+    for (int step = 1; step <= 10; ++step) {
+        const QPoint at = From + (To - From) * step / 10;
+        steps << "sleep"
+              << "0.1"
+              << "mousemove" << QString::number(at.x()) << QString::number(at.y());
+    }
+    return steps << "sleep"
+                 << "0.3"
+                 << "mouseup"
+                 << "1";
+}
+
 bool Gone(long Pid) {
     waitpid(pid_t(Pid), nullptr, WNOHANG);  // a child of this test's is reaped here
     QFile stat(QStringLiteral("/proc/%1/stat").arg(Pid));

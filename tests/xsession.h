@@ -62,6 +62,10 @@ private:
 // killed.
 void EndProcess(QProcess &Process);
 
+// xdotool's steps for a drag with the left button from From to To, moved in
+// steps as a hand moves, so that the drag starts and every target hears of it.
+QStringList DragSteps(const QPoint &From, const QPoint &To);
+
 // Whether the process Pid has ended (reaping it where it is this test's).
 bool Gone(long Pid);
 // Ends a process by its PID (SIGTERM, then SIGKILL); true when it is gone.

@@ -219,28 +219,31 @@ void TestWayland::copiedCharacterOutlivesTheWindow() {
              qPrintable(QString::fromLocal8Bit(session.app.readAll()).right(20000)));
 
     QCOMPARE(paste(), QString::fromUtf8("Ą"));
-    // What serves it now: the wl-copy the program left, reparented here.
+    // What serves it now: the wl-copy the program left, told by the private
+    // runtime folder of this session, where weston has not taken it over.
+    const QByteArray runtime = "XDG_RUNTIME_DIR=" + wayland.value("XDG_RUNTIME_DIR").toUtf8();
     QList<long> servers;
     for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
-        if (entry.toLong() > 0 && stat.open(QIODevice::ReadOnly)) {
-            const QString line = QString::fromLatin1(stat.readAll());
-            if (line.contains(QLatin1String("(wl-copy)")) &&
-                line.section(')', -1).split(' ').value(2).toLong() == getpid() &&
-                !Gone(entry.toLong())) {
-                servers << entry.toLong();
-            }
+        QFile comm(QStringLiteral("/proc/%1/comm").arg(entry));
+        QFile environment(QStringLiteral("/proc/%1/environ").arg(entry));
+        if (entry.toLong() > 0 && comm.open(QIODevice::ReadOnly) &&
+            comm.readAll().trimmed() == "wl-copy" && environment.open(QIODevice::ReadOnly) &&
+            environment.readAll().split('\0').contains(runtime) && !Gone(entry.toLong())) {
+            servers << entry.toLong();
         }
     }
-    QCOMPARE(servers.size(), 1);
-    // Another program takes the clipboard: it ends.
+    // Weston keeps a copy of every selection itself and may take it over
+    // from wl-copy, which then ends: at most one is left serving.
+    QVERIFY(servers.size() <= 1);
+    // Another program takes the clipboard: nothing of the program is left.
     QProcess other;
     other.setProcessEnvironment(wayland);
     other.start(QStringLiteral("wl-copy"), {"--foreground", "other"});
-    QVERIFY(WaitFor([&] { return Gone(servers.front()); }));
-    QCOMPARE(paste(), QStringLiteral("other"));
+    QVERIFY(WaitFor([&] { return paste() == QLatin1String("other"); }));
+    for (const long server : servers) {
+        QVERIFY(WaitFor([&] { return Gone(server); }));
+    }
     EndProcess(other);
-    EndPid(servers.front());
 }
 
 void TestWayland::dragAndDropWithAnotherProgram() {

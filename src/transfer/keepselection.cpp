@@ -74,7 +74,7 @@ pid_t Spawn(const std::vector<std::string> &Arguments, const QByteArray &Input, 
         signal(SIGPIPE, old);
     }
     close(in[1]);
-    if (Output != nullptr) {
+    if (Output != nullptr && pid > 0) {
         *Output = out[0];
     } else {
         close(out[0]);

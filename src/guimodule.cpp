@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QPixmap>
 #include <cstring>
 
@@ -10,6 +11,7 @@
 #include "window/errorreport.h"
 #include "window/firstframe.h"
 #include "window/framestyle.h"
+#include "window/language.h"
 #include "window/mainwindow.h"
 
 int IsoRunWindow(int *Argc, char **Argv) {
@@ -21,7 +23,8 @@ int IsoRunWindow(int *Argc, char **Argv) {
     }
     QApplication app(*Argc, Argv);
     QApplication::setApplicationName(QStringLiteral("iso8859-2-table"));
-    QApplication::setApplicationDisplayName(QString::fromLatin1(ProgramTitle));
+    InstallTranslations(app, MessagesLocale());
+    QApplication::setApplicationDisplayName(ProgramTitle());
     QGuiApplication::setDesktopFileName(QStringLiteral("org.codetables.Iso88592Table"));
 
     // Dialogs and message boxes speak in the window's font too, and no

@@ -62,18 +62,22 @@ QString A11ySession::Start() {
     return {};
 }
 
-QString A11ySession::StartProgram(bool AlwaysOn) {
+QString A11ySession::StartProgram(bool AlwaysOn, const QStringList &Settings,
+                                  const QString &Title) {
     QProcessEnvironment programEnvironment = environment;
     if (AlwaysOn) {
         programEnvironment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"),
                                   QStringLiteral("1"));
+    }
+    for (const QString &setting : Settings) {
+        programEnvironment.insert(setting.section('=', 0, 0), setting.section('=', 1));
     }
     app.setProcessEnvironment(programEnvironment);
     app.setStandardOutputFile(QProcess::nullDevice());
     app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     app.start(QStringLiteral(APP_PATH), {});
     const bool shown = WaitFor([&] {
-        window = XDoTool({"search", "--onlyvisible", "--name", "^ISO 8859-2 table$"})
+        window = XDoTool({"search", "--onlyvisible", "--name", '^' + Title + '$'})
                      .section(QLatin1Char('\n'), 0, 0)
                      .toULong();
         return window != 0;

@@ -18,9 +18,11 @@ public:
     // Empty when the buses are up, else what failed.
     QString Start();
 
-    // Starts the program; with AlwaysOn it exposes itself whether or not a
-    // screen reader runs. Empty when its window is up, else what failed.
-    QString StartProgram(bool AlwaysOn);
+    // Starts the program, with Settings (NAME=value) in its environment;
+    // with AlwaysOn it exposes itself whether or not a screen reader runs.
+    // Empty when its window is up with Title, else what failed.
+    QString StartProgram(bool AlwaysOn, const QStringList &Settings = {},
+                         const QString &Title = QStringLiteral("ISO 8859-2 table"));
     void EndProgram() { EndProcess(app); }
 
     // For a client of this session: display, buses and a private home.

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "a11ysession.h"
+#include "catalogue.h"
 #include "table/hittest.h"
 
 namespace {
@@ -49,6 +50,7 @@ private slots:
     void arrowsOnAButtonMoveTheFocus();
     void aPressOutsideTheGridIsSpoken();
     void theCopyMenuAndALookUpAreSpoken();
+    void aCzechWindowIsSpokenInCzech();
 
 private:
     // Everything Orca said since the last call.
@@ -249,6 +251,35 @@ void TestOrca::theCopyMenuAndALookUpAreSpoken() {
                  },
                  15000),
              qPrintable(heard.join(QStringLiteral(" | "))));
+}
+
+// A Czech session: the window's own names and descriptions in Czech, the
+// character's Unicode name as the Unicode data gives it, Orca's own words in
+// its language.
+void TestOrca::aCzechWindowIsSpokenInCzech() {
+    session->EndProgram();
+    const QString locales = session->Home() + QStringLiteral("/locales");
+    QVERIFY(QDir().mkpath(locales));
+    const QString failed = CompileLocales(locales, {"cs_CZ"});
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    const Catalogue cs =
+        ReadCatalogue(QStringLiteral(SOURCE_DIR "/translations/iso8859-2-table_cs.ts"));
+    Speech();
+    const QString shown = session->StartProgram(false, {"LANG=cs_CZ.UTF-8", "LOCPATH=" + locales},
+                                                cs.Translation("ErrorReport", "ISO 8859-2 table"));
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
+    QString said;
+    QVERIFY2(Says({cs.Translation("TForm1", "Number of character") + " text.",
+                   cs.Translation("TForm1", "Decimal code from 0 to 255") + '.'},
+                  said),
+             qPrintable(said));
+    session->XDoTool({"type", "--delay", "100", "161"});
+    QVERIFY2(Says({QString::fromUtf8("Ą 161."),
+                   cs.Translation("UnicodeNames", "hexadecimal %1, %2")
+                           .arg("A1", "U+0104 LATIN CAPITAL LETTER A WITH OGONEK") +
+                       '.'},
+                  said),
+             qPrintable(said));
 }
 
 QTEST_GUILESS_MAIN(TestOrca)

@@ -122,6 +122,7 @@ private slots:
     void badInput();
     void megabytesOfArguments();
     void deadDisplayIsNoMatter();
+    void answersInEnglishInAnyLanguage();
     void helpVersionAndDocsAgree();
     void pdfIsThePrintedPage_data();
     void pdfIsThePrintedPage();
@@ -390,6 +391,25 @@ void TestTerminal::deadDisplayIsNoMatter() {
     QCOMPARE(page.status, 0);
     QCOMPARE(page.err, QByteArray());
     QVERIFY(QFileInfo(pdf).size() > 0);
+}
+
+// The window speaks the session's language; the terminal, whose output
+// scripts may read, stays English.
+void TestTerminal::answersInEnglishInAnyLanguage() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        environment.remove(QLatin1String(name));
+    }
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("cs_CZ.UTF-8"));
+    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("cs"));
+    for (const QList<QByteArray> &arguments :
+         {Args({"161"}), Args({"--explain", "\xC4\xB9\xE2\x80\x98"}), Args({"U+20AC"})}) {
+        const Run czech = Program(arguments, environment);
+        const Run english = Program(arguments);
+        QCOMPARE(czech.out, english.out);
+        QCOMPARE(czech.err, english.err);
+        QCOMPARE(czech.status, english.status);
+    }
 }
 
 void TestTerminal::helpVersionAndDocsAgree() {

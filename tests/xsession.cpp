@@ -241,3 +241,23 @@ bool WaitFor(const std::function<bool()> &Condition, int TimeoutMs) {
     }
     return true;
 }
+
+QString CompileLocales(const QString &Folder, const QStringList &Locales) {
+    // Two at a time, one for each core of a small machine.
+    for (qsizetype first = 0; first < Locales.size(); first += 2) {
+        std::vector<std::unique_ptr<QProcess>> running;
+        for (qsizetype i = first; i < std::min(first + 2, Locales.size()); ++i) {
+            running.push_back(std::make_unique<QProcess>());
+            running.back()->start(QStringLiteral("localedef"),
+                                  {"-i", Locales[i], "-f", "UTF-8",
+                                   Folder + '/' + Locales[i] + QStringLiteral(".UTF-8")});
+        }
+        for (const auto &localedef : running) {
+            if (!localedef->waitForFinished(60000) || localedef->exitCode() != 0) {
+                return QStringLiteral("localedef failed: ") +
+                       QString::fromLocal8Bit(localedef->readAllStandardError());
+            }
+        }
+    }
+    return {};
+}

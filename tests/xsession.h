@@ -73,3 +73,8 @@ bool EndPid(long Pid);
 
 // Polls Condition until it holds or TimeoutMs pass; true when it held.
 bool WaitFor(const std::function<bool()> &Condition, int TimeoutMs = 10000);
+
+// Compiles glibc locales ("cs_CZ", ...) in UTF-8 into Folder, for clients
+// started with LOCPATH=Folder: the machine's own locales stay as they are.
+// Empty when all compiled, else what failed.
+QString CompileLocales(const QString &Folder, const QStringList &Locales);

@@ -1,5 +1,7 @@
 #include "table/codetable.h"
 
+#include <QCoreApplication>
+
 #include "table/hittest.h"
 #include "table/numbertext.h"
 #include "table/tablepainter.h"
@@ -24,8 +26,12 @@ void CodeTable::ClearCode() {
     view.PictureChanged();
 }
 
+QString PositionText(int Column, int Row) {
+    return QCoreApplication::translate("CodeTable", "x: %1  y: %2").arg(Column).arg(Row);
+}
+
 void CodeTable::ShowPosition() {
-    view.SetReadout(CodeView::Position, QStringLiteral("x: %1  y: %2").arg(PosX + 1).arg(PosY + 1));
+    view.SetReadout(CodeView::Position, PositionText(PosX + 1, PosY + 1));
 }
 
 void CodeTable::Select(int Code) {

@@ -4,6 +4,10 @@
 
 #include "table/codeview.h"
 
+// The position readout's text for a 1-based column and row; 0 and 0 when
+// nothing is selected.
+QString PositionText(int Column, int Row);
+
 // The selected cell and the operations every selecting path ends with:
 // repaint the picture and fill or empty the readouts.
 class CodeTable {

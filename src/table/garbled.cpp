@@ -1,5 +1,6 @@
 #include "table/garbled.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QStringDecoder>
 
@@ -7,6 +8,10 @@
 #include "table/mixups.h"
 
 namespace {
+
+struct Garbled {
+    Q_DECLARE_TR_FUNCTIONS(Garbled)
+};
 
 enum class Encoding { Utf8, Windows1250, Latin1, Latin2 };
 
@@ -141,9 +146,9 @@ QString MixUpName(MixUp How) {
 
 QString CharacterMixUpName(MixUp How) {
     const Route route = RouteOf(How);
-    return QStringLiteral("its %1 read as %2")
-        .arg(QLatin1String(route.written == Encoding::Utf8 ? "UTF-8 bytes" : "byte"),
-             QLatin1String(NameOf(route.read)));
+    const QLatin1String read(NameOf(route.read));
+    return route.written == Encoding::Utf8 ? Garbled::tr("its UTF-8 bytes read as %1").arg(read)
+                                           : Garbled::tr("its byte read as %1").arg(read);
 }
 
 std::optional<QString> Garble(const QString &Text, MixUp How) {

@@ -1,11 +1,16 @@
 #include "table/lookup.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 #include "table/charset.h"
 #include "table/garbled.h"
 
 namespace {
+
+struct LookUp {
+    Q_DECLARE_TR_FUNCTIONS(LookUp)
+};
 
 // The UTF-8 form of a Latin-2 character has two bytes, so its garbled
 // forms two characters at most: anything longer names nothing, however
@@ -53,7 +58,7 @@ TextLookup Read(const QString &Text) {
         // Nobody garbles a control character into text: "€" is no byte 128.
         if (repaired >= 0 && IsoChar(repaired).category() != QChar::Other_Control &&
             Garble(*unmixed, how) == Text) {
-            return {repaired, QStringLiteral("%1 is %2 (%3): %4")
+            return {repaired, LookUp::tr("%1 is %2 (%3): %4")
                                   .arg(Visible(Text), *unmixed)
                                   .arg(repaired)
                                   .arg(CharacterMixUpName(how))};
@@ -75,10 +80,9 @@ TextLookup LookUpText(const QString &Text) {
         return found;
     }
     if (trimmed.toUcs4().size() == 1) {
-        return {-1, QStringLiteral("%1 is not in ISO 8859-2").arg(Visible(trimmed))};
+        return {-1, LookUp::tr("%1 is not in ISO 8859-2").arg(Visible(trimmed))};
     }
-    return {-1,
-            QStringLiteral("%1 is no ISO 8859-2 character, nor the garbled form of one")
-                .arg(trimmed.isEmpty() ? QStringLiteral("The text")
-                                       : QStringLiteral("\u201C%1\u201D").arg(Visible(trimmed)))};
+    return {-1, LookUp::tr("%1 is no ISO 8859-2 character, nor the garbled form of one")
+                    .arg(trimmed.isEmpty() ? LookUp::tr("The text")
+                                           : LookUp::tr("\u201C%1\u201D").arg(Visible(trimmed)))};
 }

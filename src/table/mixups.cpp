@@ -1,5 +1,6 @@
 #include "table/mixups.h"
 
+#include <QCoreApplication>
 #include <QStringEncoder>
 #include <array>
 
@@ -8,6 +9,12 @@
 namespace {
 
 using Chars = std::array<QChar, 256>;
+
+// The window shows these lines in its user's language; the terminal, which
+// loads no translation, in English.
+struct MixUps {
+    Q_DECLARE_TR_FUNCTIONS(MixUps)
+};
 
 const Chars &Windows1250() {
     static const Chars chars = [] {
@@ -60,21 +67,21 @@ QChar Latin1Char(int Byte) {
 }
 
 QStringList MixUpLines(int Byte) {
-    QStringList lines{QStringLiteral("UTF-8: %1").arg(Utf8Hex(Byte))};
+    QStringList lines{MixUps::tr("UTF-8: %1").arg(Utf8Hex(Byte))};
     const int sameCharacter = Windows1250ByteOf(Byte);
     if (sameCharacter != Byte) {
-        lines << QStringLiteral("Windows-1250: %1")
-                     .arg(sameCharacter < 0 ? QStringLiteral("none") : HexByte(sameCharacter));
+        lines << MixUps::tr("Windows-1250: %1")
+                     .arg(sameCharacter < 0 ? MixUps::tr("none") : HexByte(sameCharacter));
     }
     const QChar windows = Windows1250Char(Byte);
     if (windows != IsoChar(Byte)) {
-        lines << QStringLiteral("this byte in Windows-1250: %1")
-                     .arg(windows == QChar::ReplacementCharacter ? QStringLiteral("undefined")
+        lines << MixUps::tr("this byte in Windows-1250: %1")
+                     .arg(windows == QChar::ReplacementCharacter ? MixUps::tr("undefined")
                                                                  : QString(windows));
     }
     const QChar latin1 = Latin1Char(Byte);
     if (latin1 != IsoChar(Byte)) {
-        lines << QStringLiteral("this byte in Latin-1: %1").arg(latin1);
+        lines << MixUps::tr("this byte in Latin-1: %1").arg(latin1);
     }
     return lines;
 }

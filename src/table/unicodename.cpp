@@ -1,5 +1,7 @@
 #include "table/unicodename.h"
 
+#include <QCoreApplication>
+
 #include "table/charset.h"
 
 namespace {
@@ -26,6 +28,10 @@ QString UnicodeName(int Byte) {
 }
 
 namespace {
+
+struct UnicodeNames {
+    Q_DECLARE_TR_FUNCTIONS(UnicodeNames)
+};
 
 QString Hex(unsigned Value, int Width) {
     return QString::number(Value, 16).toUpper().rightJustified(Width, QLatin1Char('0'));
@@ -59,7 +65,7 @@ QString CellName(int Byte) {
 QString SpokenDetails(int Byte) {
     QString details = UnicodeDetails(Byte);
     details.replace(QLatin1String("<control>"), QLatin1String("control"));
-    return QStringLiteral("hexadecimal %1, %2").arg(Hex(unsigned(Byte), 2), details);
+    return UnicodeNames::tr("hexadecimal %1, %2").arg(Hex(unsigned(Byte), 2), details);
 }
 
 QString HtmlReference(int Byte) {

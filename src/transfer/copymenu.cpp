@@ -1,6 +1,7 @@
 #include "transfer/copymenu.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenu>
@@ -10,20 +11,24 @@
 
 namespace {
 
+struct CopyMenu {
+    Q_DECLARE_TR_FUNCTIONS(CopyMenu)
+};
+
 QString Label(int Code, CopyForm Form) {
     if (Code < 0) {
-        return QStringLiteral("Copy");
+        return CopyMenu::tr("Copy");
     }
     if (Form == CopyForm::Character) {
         // Blanks and control characters by their names.
         const QString spoken = SpokenCharacter(Code);
-        return spoken == CopyText(Code, Form) ? QStringLiteral("Copy Character %1").arg(spoken)
-                                              : QStringLiteral("Copy Character (%1)").arg(spoken);
+        return spoken == CopyText(Code, Form) ? CopyMenu::tr("Copy Character %1").arg(spoken)
+                                              : CopyMenu::tr("Copy Character (%1)").arg(spoken);
     }
     if (Form == CopyForm::Utf8Bytes) {
-        return QStringLiteral("Copy UTF-8 Bytes %1").arg(CopyText(Code, Form));
+        return CopyMenu::tr("Copy UTF-8 Bytes %1").arg(CopyText(Code, Form));
     }
-    return QStringLiteral("Copy %1").arg(CopyText(Code, Form));
+    return CopyMenu::tr("Copy %1").arg(CopyText(Code, Form));
 }
 
 }  // namespace
@@ -40,7 +45,7 @@ void ShowCopyMenu(QWidget *Parent, int Code, const QPoint &Where,
         });
     }
     menu.addSeparator();
-    QAction *lookUp = menu.addAction(QStringLiteral("Look Up Clipboard Text"));
+    QAction *lookUp = menu.addAction(CopyMenu::tr("Look Up Clipboard Text"));
     lookUp->setShortcut(LookUpShortcut);
     QObject::connect(lookUp, &QAction::triggered, LookUp);
     menu.exec(Where);

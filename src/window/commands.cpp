@@ -30,7 +30,7 @@ QString PrintPicture(QPrinter &Printer, const QImage &Picture, int ScreenDpi) {
         // The painter ends the job when it goes out of scope, whatever happened.
         QPainter painter;
         if (!painter.begin(&Printer)) {
-            return QString::fromLatin1(PrinterNotValid);
+            return PrinterNotValid();
         }
         DrawScaled(painter, Picture, ScreenDpi);
     }

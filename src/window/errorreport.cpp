@@ -1,6 +1,23 @@
 #include "window/errorreport.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
+
+namespace {
+
+struct ErrorReport {
+    Q_DECLARE_TR_FUNCTIONS(ErrorReport)
+};
+
+}  // namespace
+
+QString ProgramTitle() {
+    return ErrorReport::tr("ISO 8859-2 table");
+}
+
+QString PrinterNotValid() {
+    return ErrorReport::tr("Printer selected is not valid");
+}
 
 QString ErrorText(const QString &Text) {
     if (!Text.isEmpty() && Text.back() > QLatin1Char('.')) {
@@ -10,7 +27,7 @@ QString ErrorText(const QString &Text) {
 }
 
 void ReportError(QWidget *Parent, const QString &Text) {
-    QMessageBox box(QMessageBox::Critical, QString::fromLatin1(ProgramTitle), ErrorText(Text),
-                    QMessageBox::Ok, Parent);
+    QMessageBox box(QMessageBox::Critical, ProgramTitle(), ErrorText(Text), QMessageBox::Ok,
+                    Parent);
     box.exec();
 }

@@ -13,7 +13,7 @@ void ReportError(QWidget *Parent, const QString &Text);
 QString ErrorText(const QString &Text);
 
 // The program's name, as its window and its message boxes show it.
-inline const char *const ProgramTitle = "ISO 8859-2 table";
+QString ProgramTitle();
 
 // What a print reports when its destination cannot be opened.
-inline const char *const PrinterNotValid = "Printer selected is not valid";
+QString PrinterNotValid();

@@ -78,9 +78,13 @@ QPushButton *MakeButton(QWidget *Parent, const QRect &Bounds, const QString &Cap
 // A readout's name for screen readers: its caption and its text, or only the
 // caption while it is empty.
 QString ReadoutName(CodeView::Readout Which, const QString &Text) {
-    static const char *const captions[] = {"Decimal", "Hexadecimal", "Octal", "Binary", "Position"};
-    const QLatin1String caption(captions[Which]);
-    return Text.isEmpty() ? QString(caption) : QStringLiteral("%1: %2").arg(caption, Text);
+    // Spoken in full where the captions on screen may be short.
+    static const char *const captions[] = {
+        QT_TRANSLATE_NOOP("TForm1", "Decimal"), QT_TRANSLATE_NOOP("TForm1", "Hexadecimal"),
+        QT_TRANSLATE_NOOP("TForm1", "Octal"), QT_TRANSLATE_NOOP("TForm1", "Binary"),
+        QT_TRANSLATE_NOOP("TForm1", "Position")};
+    const QString caption = TForm1::tr(captions[Which]);
+    return Text.isEmpty() ? caption : TForm1::tr("%1: %2", "readout name").arg(caption, Text);
 }
 
 bool IsArrow(int Key) {
@@ -112,7 +116,7 @@ TForm1::TForm1(QWidget *Parent)
                           Qt::WindowCloseButtonHint) {
     Form1 = this;
     InstallAccessibility();
-    setWindowTitle(QString::fromLatin1(ProgramTitle));
+    setWindowTitle(ProgramTitle());
     setFixedSize(467, 610);
     setFont(WindowFont(false));
     setBackgroundRole(QPalette::Button);
@@ -124,15 +128,15 @@ TForm1::TForm1(QWidget *Parent)
     Shape1 = new OutlineShape(this);
     Shape1->setGeometry(8, 8, PictureSize, PictureSize);
 
-    GroupBox3 = MakeFrame(this, {191, 549, 138, 53}, QStringLiteral(" Current position "));
-    Label5 = MakeLabel(GroupBox3, 24, 24, QStringLiteral("x: 0  y: 0"));
+    GroupBox3 = MakeFrame(this, {191, 549, 138, 53}, tr(" Current position "));
+    Label5 = MakeLabel(GroupBox3, 24, 24, PositionText(0, 0));
     Label5->setFont(WindowFont(false));
 
-    GroupBox2 = MakeFrame(this, {9, 479, 176, 123}, QStringLiteral(" Number in ISO 8859-2 table "));
-    Label1t = MakeLabel(GroupBox2, 24, 24, QStringLiteral("Decimal:"));
-    Label2t = MakeLabel(GroupBox2, 24, 43, QStringLiteral("Hexadecimal:"));
-    Label3t = MakeLabel(GroupBox2, 24, 62, QStringLiteral("Octal:"));
-    Label4t = MakeLabel(GroupBox2, 24, 81, QStringLiteral("Binary:"));
+    GroupBox2 = MakeFrame(this, {9, 479, 176, 123}, tr(" Number in ISO 8859-2 table "));
+    Label1t = MakeLabel(GroupBox2, 24, 24, tr("Decimal:"));
+    Label2t = MakeLabel(GroupBox2, 24, 43, tr("Hexadecimal:"));
+    Label3t = MakeLabel(GroupBox2, 24, 62, tr("Octal:"));
+    Label4t = MakeLabel(GroupBox2, 24, 81, tr("Binary:"));
     Label1 = MakeLabel(GroupBox2, 70, 24, QString());  // bold, as its frame
     Label2 = MakeLabel(GroupBox2, 94, 43, QString());
     Label3 = MakeLabel(GroupBox2, 59, 62, QString());
@@ -141,15 +145,15 @@ TForm1::TForm1(QWidget *Parent)
         label->setFont(WindowFont(false));
     }
 
-    GroupBox1 = MakeFrame(this, {191, 480, 138, 63}, QStringLiteral(" Number of character "));
+    GroupBox1 = MakeFrame(this, {191, 480, 138, 63}, tr(" Number of character "));
 
     Edit1 = new QLineEdit(this);
     Edit1->setGeometry(233, 506, 49, 21);
     Edit1->setMaxLength(3);
 
-    Button1 = MakeButton(this, {335, 577, 122, 25}, QStringLiteral("Close"));
-    Button2 = MakeButton(this, {335, 546, 122, 25}, QStringLiteral("Print table"));
-    Button3 = MakeButton(this, {335, 508, 122, 32}, QStringLiteral("Copy char to Clipboard"));
+    Button1 = MakeButton(this, {335, 577, 122, 25}, tr("Close"));
+    Button2 = MakeButton(this, {335, 546, 122, 25}, tr("Print table"));
+    Button3 = MakeButton(this, {335, 508, 122, 32}, tr("Copy char to Clipboard"));
 
     // Each control keeps its design name, by which tests find it.
     const std::pair<QWidget *, const char *> names[] = {
@@ -185,14 +189,14 @@ TForm1::TForm1(QWidget *Parent)
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
 
-    const std::pair<QWidget *, const char *> accessibleNames[] = {
-        {Shape1, "ISO 8859-2 character table"}, {Image1, "Table picture"},
-        {GroupBox1, "Number of character"},     {GroupBox2, "Number in ISO 8859-2 table"},
-        {GroupBox3, "Current position"},        {Edit1, "Number of character"}};
+    const std::pair<QWidget *, QString> accessibleNames[] = {
+        {Shape1, tr("ISO 8859-2 character table")}, {Image1, tr("Table picture")},
+        {GroupBox1, tr("Number of character")},     {GroupBox2, tr("Number in ISO 8859-2 table")},
+        {GroupBox3, tr("Current position")},        {Edit1, tr("Number of character")}};
     for (const auto &[control, name] : accessibleNames) {
-        control->setAccessibleName(QLatin1String(name));
+        control->setAccessibleName(name);
     }
-    Edit1->setAccessibleDescription(QStringLiteral("Decimal code from 0 to 255"));
+    Edit1->setAccessibleDescription(tr("Decimal code from 0 to 255"));
     Shape1->setAccessibleDescription(SelectionDescription());
     for (const Readout which : {Decimal, Hexadecimal, Octal, Binary, Position}) {
         ReadoutLabel(which)->setAccessibleName(ReadoutName(which, ReadoutLabel(which)->text()));
@@ -270,10 +274,9 @@ void TForm1::SetReadout(Readout Which, const QString &Text) {
 QString TForm1::SelectionDescription() const {
     const int code = Table.SelectedCode();
     if (code < 0) {
-        return QStringLiteral("No character selected");
+        return tr("No character selected");
     }
-    return QStringLiteral(
-               "%1, decimal %2, hexadecimal %3, octal %4, binary %5, column %6, row %7, %8")
+    return tr("%1, decimal %2, hexadecimal %3, octal %4, binary %5, column %6, row %7, %8")
         .arg(SpokenCharacter(code), QString::number(code), DecToHex(code, 1), DecToOct(code, 1),
              DecToBin(code, 8), QString::number(code % 16 + 1), QString::number(code / 16 + 1),
              MixUpLines(code).join(QStringLiteral(", ")));

@@ -10,5 +10,5 @@ QString PrintToPdfFile(const QPrinter &Printer, const std::function<void(QPainte
                        Printer.docName(), Printer.creator()};
     bool opened = false;
     const QString error = WritePdfPage(Printer.outputFileName(), page, Paint, &opened);
-    return opened ? error : QString::fromLatin1(PrinterNotValid);
+    return opened ? error : PrinterNotValid();
 }

@@ -64,6 +64,10 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for package in libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins fonts-liberation2; do
     grep -q "$package" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+for package in wl-clipboard qt6-translations-l10n; do
+    grep -q "$package" <<<"$recommends" || fail "Recommends lacks $package: $recommends"
+done
 icon=$(sed -n 's/^Icon=//p' "$root/share/applications/$app_id.desktop")
 [ "$icon" = "$app_id" ] || fail "desktop entry names icon $icon"
 

@@ -12,12 +12,12 @@ trap 'rm -rf "$work"' EXIT
 unset DISPLAY WAYLAND_DISPLAY
 
 once() {
-    local start=${EPOCHREALTIME/./}
+    local start=${EPOCHREALTIME/[.,]/}
     "$@" >/dev/null
-    local end=${EPOCHREALTIME/./}
+    local end=${EPOCHREALTIME/[.,]/}
     echo $((end - start))
 }
-median() { sort -n | awk '{v[NR] = $1} END {printf "%.2f", ((NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) / 1000}'; }
+median() { sort -n | LC_ALL=C awk '{v[NR] = $1} END {printf "%.2f", ((NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) / 1000}'; }
 
 commands=("/bin/true" "$program 161")
 command -v ascii >/dev/null && commands+=("ascii A")

@@ -10,10 +10,7 @@ program=$build/src/iso8859-2-table
 bare=$build/bench/bare_window
 
 . "$root/scripts/xvfb.sh"
-work=$(mktemp -d)
-XVFB_PID=""
-trap 'kill $XVFB_PID 2>/dev/null; rm -rf "$work"' EXIT
-start_xvfb "$work"
+start_private_xvfb
 
 # One start: prints "<milliseconds to first frame> <peak RSS in kB>". The
 # program writes the time of its first frame into a FIFO, so this waits
@@ -22,7 +19,8 @@ measure() {
     local fifo=$work/frame
     rm -f "$fifo"
     mkfifo "$fifo"
-    local start=${EPOCHREALTIME/./}
+    # The locale may write the decimal point as a comma.
+    local start=${EPOCHREALTIME/[.,]/}
     ISO8859_2_TABLE_FIRST_FRAME_LOG=$fifo "$1" 2>/dev/null &
     local pid=$!
     local frame rss
@@ -34,7 +32,7 @@ measure() {
     echo "$((micros / 1000)).$((micros % 1000 / 100)) $rss"
 }
 
-median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+median() { sort -n | LC_ALL=C awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
 measure "$program" >/dev/null  # warm the caches for both
 measure "$bare" >/dev/null
@@ -51,5 +49,5 @@ bare_kb=$(cut -d' ' -f2 "$work/bare" | median)
 echo "runs=$runs (alternating, medians)"
 echo "program: first frame ${program_ms} ms, peak RSS ${program_kb} kB"
 echo "bare:    first frame ${bare_ms} ms, peak RSS ${bare_kb} kB"
-awk -v p="$program_ms" -v b="$bare_ms" 'BEGIN {printf "startup_vs_bare=%.3f\n", p / b}'
-awk -v p="$program_kb" -v b="$bare_kb" 'BEGIN {printf "rss_over_bare_mb=%.2f\n", (p - b) / 1024}'
+LC_ALL=C awk -v p="$program_ms" -v b="$bare_ms" 'BEGIN {printf "startup_vs_bare=%.3f\n", p / b}'
+LC_ALL=C awk -v p="$program_kb" -v b="$bare_kb" 'BEGIN {printf "rss_over_bare_mb=%.2f\n", (p - b) / 1024}'

@@ -4,10 +4,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/xvfb.sh"
-work=$(mktemp -d)
-XVFB_PID=""
-trap 'kill $XVFB_PID 2>/dev/null; rm -rf "$work"' EXIT
-start_xvfb "$work"
+start_private_xvfb
 "$root/build/src/iso8859-2-table" &
 window=$(xdotool search --sync --onlyvisible --name '^ISO 8859-2 table$' | head -n 1)
 xdotool windowfocus --sync "$window" type --delay 50 161

@@ -13,3 +13,12 @@ start_xvfb() {
     chmod 700 "$work"
     export DISPLAY=:$(cat "$work/display") QT_QPA_PLATFORM=xcb HOME=$work XDG_RUNTIME_DIR=$work
 }
+
+# start_private_xvfb: start_xvfb in a new folder, $work; the server ends and
+# the folder goes when the script exits.
+start_private_xvfb() {
+    work=$(mktemp -d)
+    XVFB_PID=""
+    trap 'kill $XVFB_PID 2>/dev/null; rm -rf "$work"' EXIT
+    start_xvfb "$work"
+}

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Instructions from exec to the first painted frame, the program's against a
+# bare Qt window's, counted by callgrind in a private Xvfb. Unlike time, the
+# count repeats on a busy machine, so a change to the start can be judged in
+# one run; what each function costs is in the dumps.
+# Usage: bench/callgrind.sh [build-dir] [folder to keep the dumps in]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build}
+keep=${2:-}
+program=$build/src/iso8859-2-table
+bare=$build/bench/bare_window
+
+. "$root/scripts/xvfb.sh"
+start_private_xvfb
+
+# One start under callgrind: dumps the counts when the first frame is logged
+# (callgrind_control asks, the process answers as it next runs, so a few
+# instructions after the frame are counted too), then prints the total.
+count() {
+    local name=$1 fifo=$work/frame
+    rm -f "$fifo"
+    mkfifo "$fifo"
+    ISO8859_2_TABLE_FIRST_FRAME_LOG=$fifo valgrind --tool=callgrind \
+        --callgrind-out-file="$work/$name.out" "$2" >/dev/null 2>&1 &
+    local pid=$!
+    timeout 120 cat "$fifo" >/dev/null || { echo "no first frame from $2" >&2; exit 1; }
+    callgrind_control -d "$pid" >/dev/null 2>&1
+    for _ in $(seq 1 200); do
+        [ -s "$work/$name.out.1" ] && break
+        sleep 0.05
+    done
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    [ -n "$keep" ] && cp "$work/$name.out.1" "$keep/$name.callgrind"
+    awk '/^totals:/ {print $2}' "$work/$name.out.1"
+}
+
+program_ir=$(count program "$program")
+bare_ir=$(count bare "$bare")
+echo "program: ${program_ir} instructions to the first frame"
+echo "bare:    ${bare_ir} instructions to the first frame"
+LC_ALL=C awk -v p="$program_ir" -v b="$bare_ir" 'BEGIN {printf "instructions_vs_bare=%.3f\n", p / b}'

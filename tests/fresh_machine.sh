@@ -147,8 +147,10 @@ wait "$run_pid" 2>/dev/null || true
 
 start=$SECONDS
 step "the test command"
+# On a failure, what failed in either suite, then the end of the log.
 in_root bash /opt/iso8859-2-table/scripts/setup.sh test >"$work/test.log" 2>&1 ||
-    { tail -n 60 "$work/test.log" >&2; fail "the test command"; }
+    { grep -E -B2 -A12 '^(FAIL!|QFATAL)|\*\*\*(Failed|Timeout|Exception)' "$work/test.log" >&2
+      tail -n 60 "$work/test.log" >&2; fail "the test command"; }
 grep -E 'tests passed|Both suites' "$work/test.log"
 grep -h '^Need to get' "$work/test.log" || true
 echo "test command: $(elapsed $start)"

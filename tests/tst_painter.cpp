@@ -2,6 +2,8 @@
 #include <QtTest>
 
 #include "pixels.h"
+#include "table/charset.h"
+#include "table/fontfamily.h"
 #include "table/layout.h"
 #include "table/tablepainter.h"
 
@@ -46,6 +48,8 @@ private slots:
     void numbersInStripColour();
     void charactersInTheirCells_data();
     void charactersInTheirCells();
+    void charactersLookAsTextLayoutDrawsThem_data();
+    void charactersLookAsTextLayoutDrawsThem();
     void codesTextLayoutHidesAreDrawnLikeTheOthers_data();
     void codesTextLayoutHidesAreDrawnLikeTheOthers();
 };
@@ -229,6 +233,76 @@ void TestPainter::charactersInTheirCells() {
     QCOMPARE(CountColour(picture, cell, Strip), 0);
     // Nothing is drawn above or left of the character's top-left point.
     QCOMPARE(CountColour(picture, QRect(at.x() - 5, at.y() - 5, 5, 25), White), 5 * 25);
+}
+
+void TestPainter::charactersLookAsTextLayoutDrawsThem_data() {
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("1x") << 1.0;
+    QTest::newRow("1.5x") << 1.5;
+    QTest::newRow("2x") << 2.0;
+}
+
+// Every character the text layout shows looks exactly as Qt's text layout
+// draws it in the table's fonts: in its cell, and enlarged on the square.
+void TestPainter::charactersLookAsTextLayoutDrawsThem() {
+    QFETCH(qreal, scale);
+    const QString family =
+        FontFamily(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+    const auto font = [&family](int Size, bool Bold) {
+        QFont font(family);
+        font.setStyleHint(QFont::Monospace);
+        font.setPixelSize(Size);
+        font.setBold(Bold);
+        return font;
+    };
+    const int side = qCeil(449 * scale);
+    QImage picture(side, side, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(scale);
+    QImage expected = picture;
+    const auto pixels = [scale](const QImage &Picture, const QRect &Area) {
+        return Picture.copy(
+            QRectF(QPointF(Area.topLeft()) * scale, QSizeF(Area.size()) * scale).toAlignedRect());
+    };
+    // The text drawn the plain way, its box filled behind it; returns the
+    // area it may touch: the box and the glyph's ink.
+    const auto drawText = [&expected](const QFont &Font, const QPoint &At, QChar C,
+                                      const QColor &Background) {
+        QPainter painter(&expected);
+        painter.setFont(Font);
+        const QFontMetrics metrics = painter.fontMetrics();
+        const QRect box(At, QSize(metrics.horizontalAdvance(C), metrics.height()));
+        painter.fillRect(box, Background);
+        painter.drawText(At.x(), At.y() + metrics.ascent(), QString(C));
+        return box | metrics.boundingRect(C).translated(At.x(), At.y() + metrics.ascent());
+    };
+    DrawTable(picture, -1);
+    const QImage table = picture;
+    int compared = 0;
+    for (int code = 0; code < 256; ++code) {
+        const QChar c = IsoChar(code);
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format) {
+            continue;
+        }
+        const QPoint at = CellOrigin(code);
+        expected.fill(Qt::white);
+        // A pixel's margin for antialiasing; neighbours' glyphs may reach
+        // into the cell, so only this area is compared.
+        const QRect area = drawText(font(16, false), at, c, Qt::white).adjusted(-1, -1, 1, 1);
+        QVERIFY2(pixels(table, area) == pixels(expected, area), qPrintable(QString::number(code)));
+
+        // The square's border pixels are shared with what lies around it at
+        // 1.5; its inside holds the whole glyph.
+        const QRect square(at - QPoint(12, 12), QSize(37, 37));
+        expected.fill(Qt::white);
+        QPainter(&expected).fillRect(square, Green);
+        drawText(font(24, true), at - QPoint(0, CellHeight / 4), c, Green);
+        DrawTable(picture, code);
+        const QRect inside = square.adjusted(1, 1, -1, -1);
+        QVERIFY2(pixels(picture, inside) == pixels(expected, inside),
+                 qPrintable(QString::number(code)));
+        ++compared;
+    }
+    QCOMPARE(compared, 256 - 65 - 1);  // all but the control codes and the soft hyphen
 }
 
 void TestPainter::codesTextLayoutHidesAreDrawnLikeTheOthers_data() {

@@ -45,14 +45,6 @@ bool DrawnAsGlyph(QChar C) {
     return C.category() == QChar::Other_Control || C.category() == QChar::Other_Format;
 }
 
-quint32 GlyphOf(const QRawFont &Font, QChar C) {
-    if (C.category() == QChar::Other_Control) {
-        return 0;
-    }
-    const QList<quint32> glyphs = Font.glyphIndexesForString(QString(C));
-    return glyphs.value(0);
-}
-
 // The box a text fills behind itself: from its top-left point, as wide as its
 // characters' own advances and as high as the font's lines.
 QRect TextBox(const QFontMetrics &Metrics, int X, int Y, const QString &Text) {
@@ -71,21 +63,36 @@ void TextOut(QPainter &Painter, int X, int Y, const QString &Text, const QColor 
     Painter.drawText(X, Y + metrics.ascent(), Text);
 }
 
-// A code's character, placed as TextOut places a text.
-void CharOut(QPainter &Painter, int X, int Y, QChar C, const QColor &Background) {
-    if (!DrawnAsGlyph(C)) {
-        TextOut(Painter, X, Y, QString(C), Background);
-        return;
-    }
+// Characters placed as TextOut places a text, Chars[i] at At[i], one after
+// the other. Each is drawn as its glyph in the painter's font: the glyph
+// Qt's text layout picks for a lone character, found by one look-up for all
+// of them, where laying out each character as a text would shape it and load
+// its glyph twice more. A character the font lacks is left to the text
+// layout, which draws it from a font that has it.
+void CharsOut(QPainter &Painter, const QString &Chars, const QList<QPoint> &At,
+              const QColor &Background) {
     const QRawFont font = QRawFont::fromFont(Painter.font());
+    QList<quint32> glyphs = font.glyphIndexesForString(Chars);
+    for (qsizetype i = 0; i < Chars.size(); ++i) {
+        if (Chars[i].category() == QChar::Other_Control) {
+            glyphs[i] = 0;
+        }
+    }
+    const QList<QPointF> advances = font.advancesForGlyphIndexes(glyphs);
+    const QFontMetrics metrics = Painter.fontMetrics();
     QGlyphRun run;
     run.setRawFont(font);
-    run.setGlyphIndexes({GlyphOf(font, C)});
     run.setPositions({QPointF(0, 0)});
-    const qreal advance = font.advancesForGlyphIndexes(run.glyphIndexes()).value(0).x();
-    const QFontMetrics metrics = Painter.fontMetrics();
-    Painter.fillRect(X, Y, qRound(advance), metrics.height(), Background);
-    Painter.drawGlyphRun(QPointF(X, Y + metrics.ascent()), run);
+    for (qsizetype i = 0; i < Chars.size(); ++i) {
+        const QPoint at = At[i];
+        if (glyphs[i] == 0 && !DrawnAsGlyph(Chars[i])) {
+            TextOut(Painter, at.x(), at.y(), QString(Chars[i]), Background);
+            continue;
+        }
+        Painter.fillRect(at.x(), at.y(), qRound(advances[i].x()), metrics.height(), Background);
+        run.setGlyphIndexes({glyphs[i]});
+        Painter.drawGlyphRun(QPointF(at.x(), at.y() + metrics.ascent()), run);
+    }
 }
 
 void PaintBase(QPainter &Painter) {
@@ -100,10 +107,13 @@ void PaintBase(QPainter &Painter) {
     }
 
     Painter.setPen(Qt::black);
+    QString characters;
+    QList<QPoint> cells;
     for (int code = 0; code < 256; ++code) {
-        const QPoint at = CellOrigin(code);
-        CharOut(Painter, at.x(), at.y(), IsoChar(code), Qt::white);
+        characters += IsoChar(code);
+        cells += CellOrigin(code);
     }
+    CharsOut(Painter, characters, cells, Qt::white);
 
     // Both lines stop one pixel short of the grid's far edge. Drawn as
     // one-pixel rectangles, they stay whole pixels at every scale.
@@ -121,7 +131,7 @@ void PaintHighlight(QPainter &Painter, int Code) {
                      CellHeight / 2 + CellHeight, HighlightColour);
     Painter.setFont(HighlightFont());
     Painter.setPen(Qt::black);
-    CharOut(Painter, at.x(), at.y() - CellHeight / 4, IsoChar(Code), HighlightColour);
+    CharsOut(Painter, IsoText(Code), {QPoint(at.x(), at.y() - CellHeight / 4)}, HighlightColour);
 }
 
 // What PaintHighlight may touch, in the picture's logical pixels: the square

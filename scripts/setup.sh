@@ -14,7 +14,7 @@ run_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libqt6printsupp
               libcups2-dev libxcb1-dev pkg-config fonts-liberation2 unicode-data
               libhtml-html5-entities-perl qt6-l10n-tools qt6-translations-l10n)
 package_packages=(dpkg-dev file)
-bench_packages=(libbenchmark-dev xvfb ascii)
+bench_packages=(libbenchmark-dev xvfb ascii valgrind)
 test_packages=(clang-format xvfb xdotool xclip poppler-utils libx11-dev desktop-file-utils
                appstream valgrind lintian cups-daemon cups-client openbox xfwm4 dbus-daemon
                dbus-bin wmctrl x11-utils weston xwayland qt6-wayland at-spi2-core
@@ -72,6 +72,7 @@ case "$mode" in
         cmake --build --preset default --target iso8859-2-table bare_window table_bench
         build/bench/table_bench
         bench/startup.sh
+        bench/callgrind.sh
         ;;
     test)
         # Both suites run whatever the first gives; the summary names each.

@@ -84,6 +84,8 @@ private slots:
     void layout();
     void windowFrame();
     void startState();
+    void usedBeforeItIsShown_data();
+    void usedBeforeItIsShown();
     void tabOrder();
     void placement_data();
     void placement();
@@ -231,6 +233,25 @@ void TestWindow::startState() {
         QCOMPARE(table.pixelColor(p), navy);
     }
     QCOMPARE(table.copy(1, 1, 447, 447), Painted(-1).copy(1, 1, 447, 447));
+}
+
+void TestWindow::usedBeforeItIsShown_data() {
+    QTest::addColumn<QString>("entered");
+    QTest::addColumn<int>("code");
+    QTest::newRow("nothing") << QString() << -1;
+    QTest::newRow("161") << QStringLiteral("161") << 161;
+}
+
+void TestWindow::usedBeforeItIsShown() {
+    // The table is painted on a thread of its own while the window is set
+    // up: whatever needs it first, before any frame, waits for it.
+    QFETCH(QString, entered);
+    QFETCH(int, code);
+    TForm1 fresh;
+    fresh.Edit1->setText(entered);
+    const QImage shown = fresh.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.copy(9, 9, 447, 447), Painted(code).copy(1, 1, 447, 447));
+    QCOMPARE(fresh.Picture(), Painted(code));
 }
 
 void TestWindow::tabOrder() {

@@ -161,7 +161,15 @@ void CopyArea(QImage &To, const QImage &From, const QRect &Area) {
     }
 }
 
-QImage BasePicture(qreal Scale) {
+// What DrawTable keeps between calls: everything but the square is the same
+// in every picture, so it is painted once for the picture's scale.
+QImage base;
+qint64 lastPicture = 0;  // the cache key of the picture DrawTable painted last
+QRect lastArea;          // and where it put the square
+
+}  // namespace
+
+QImage BlankPicture(qreal Scale) {
     const int side = qCeil(PictureSize * Scale);
     QImage picture(side, side, QImage::Format_RGB32);
     picture.setDevicePixelRatio(Scale);
@@ -170,7 +178,10 @@ QImage BasePicture(qreal Scale) {
     return picture;
 }
 
-}  // namespace
+void AdoptBlankPicture(const QImage &Blank) {
+    base = Blank;
+    lastPicture = 0;
+}
 
 void PaintTable(QPainter &Painter, int Code) {
     PaintBase(Painter);
@@ -180,17 +191,12 @@ void PaintTable(QPainter &Painter, int Code) {
 }
 
 void DrawTable(QImage &Picture, int Code) {
-    // Everything but the square is the same in every picture: paint it once
-    // for the picture's scale. A picture this function painted last and
-    // nobody changed since only needs its old square put back; any other
-    // gets the whole base picture, copied into its own buffer if it has one.
-    static QImage base;
-    static qint64 lastPicture = 0;
-    static QRect lastArea;
+    // A picture this function painted last and nobody changed since only
+    // needs its old square put back; any other gets the whole base picture,
+    // copied into its own buffer if it has one.
     const qreal scale = Picture.isNull() ? 1.0 : Picture.devicePixelRatio();
     if (base.isNull() || base.devicePixelRatio() != scale) {
-        base = BasePicture(scale);
-        lastPicture = 0;
+        AdoptBlankPicture(BlankPicture(scale));
     }
     if (Code < 0 || Code > 255) {
         Picture = base;

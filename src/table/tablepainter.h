@@ -14,3 +14,10 @@ void DrawTable(QImage &Picture, int Code);
 
 // The same picture painted in one pass, with no reuse of earlier work.
 void PaintTable(QPainter &Painter, int Code);
+
+// The picture with no square, painted anew at Scale (its device pixel
+// ratio). It keeps nothing, so it may be painted on another thread, ahead
+// of need; AdoptBlankPicture then hands it to DrawTable, which would
+// otherwise paint it itself on its first call at that scale.
+QImage BlankPicture(qreal Scale);
+void AdoptBlankPicture(const QImage &Blank);

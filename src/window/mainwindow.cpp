@@ -115,6 +115,9 @@ TForm1::TForm1(QWidget *Parent)
     : QWidget(Parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
     Form1 = this;
+    // The table picture is painted on a thread of its own meanwhile: loading
+    // its glyphs takes longer than setting up the rest of the window.
+    pictureAhead = std::async(std::launch::async, BlankPicture, devicePixelRatioF());
     InstallAccessibility();
     setWindowTitle(ProgramTitle());
     setFixedSize(467, 610);
@@ -123,7 +126,7 @@ TForm1::TForm1(QWidget *Parent)
     setAutoFillBackground(true);
 
     // Stacking order, bottom to top.
-    Image1 = new TableImage(picture, this);
+    Image1 = new TableImage([this]() -> const QImage & { return Picture(); }, this);
     Image1->setGeometry(8, 8, PictureSize, PictureSize);
     Shape1 = new OutlineShape(this);
     Shape1->setGeometry(8, 8, PictureSize, PictureSize);
@@ -209,7 +212,6 @@ TForm1::TForm1(QWidget *Parent)
     }
 
     screenDpi = logicalDpiY();
-    AdoptPixelRatio();
     FormCreate();
 }
 
@@ -223,14 +225,23 @@ void TForm1::FormCreate() {
     new WindowPlacement(this);
     Table.PosX = -1;
     Table.PosY = -1;
-    DrawTable(picture, -1);
+    // The table is drawn without a square when the picture is first needed.
+}
+
+QImage &TForm1::Picture() {
+    if (pictureAhead.valid()) {
+        picture = pictureAhead.get();
+        AdoptBlankPicture(picture);
+        DrawTable(picture, Table.SelectedCode());
+    }
+    return picture;
 }
 
 void TForm1::AdoptPixelRatio() {
     // Painted with the screen's pixel density, so text stays sharp on a
     // high-density screen; the table keeps its own 449 x 449 layout.
     const qreal ratio = devicePixelRatioF();
-    if (!picture.isNull() && picture.devicePixelRatio() == ratio) {
+    if (!Picture().isNull() && picture.devicePixelRatio() == ratio) {
         return;
     }
     const int side = qCeil(PictureSize * ratio);
@@ -425,7 +436,7 @@ void TForm1::Button2Click() {
 }
 
 void TForm1::PrintTable() {
-    const QString error = PrintPicture(Printer(), picture, screenDpi);
+    const QString error = PrintPicture(Printer(), Picture(), screenDpi);
     if (!error.isEmpty()) {
         ReportError(this, error);
     }

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QWidget>
 #include <functional>
+#include <future>
 #include <memory>
 
 #include "table/codetable.h"
@@ -27,7 +28,8 @@ public:
     explicit TForm1(QWidget *Parent = nullptr);
     ~TForm1() override;
 
-    QImage &Picture() override { return picture; }
+    // The picture, once painted.
+    QImage &Picture() override;
     void PictureChanged() override;
     void SetReadout(Readout Which, const QString &Text) override;
 
@@ -100,6 +102,9 @@ private:
     void AdoptPixelRatio();
 
     QImage picture;
+    // The picture without a square, painted on a thread of its own while
+    // the window is set up, until Picture() takes it.
+    std::future<QImage> pictureAhead;
     int screenDpi;
     std::unique_ptr<QPrinter> printer;
 };

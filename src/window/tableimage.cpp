@@ -15,14 +15,15 @@
 #include "table/unicodename.h"
 #include "window/tableaccessible.h"
 
-TableImage::TableImage(const QImage &Picture, QWidget *Parent) : QWidget(Parent), picture(Picture) {
+TableImage::TableImage(std::function<const QImage &()> Picture, QWidget *Parent)
+    : QWidget(Parent), picture(std::move(Picture)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
 }
 
 void TableImage::paintEvent(QPaintEvent *) {
     QPainter painter(this);
-    painter.drawImage(0, 0, picture);
+    painter.drawImage(0, 0, picture());
 }
 
 OutlineShape::OutlineShape(QWidget *Parent) : QWidget(Parent) {

@@ -2,17 +2,19 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
 
-// Shows the table picture as it is, pixel for pixel.
+// Shows the table picture as it is, pixel for pixel; Picture gives it when
+// it is to be shown.
 class TableImage : public QWidget {
 public:
-    TableImage(const QImage &Picture, QWidget *Parent);
+    TableImage(std::function<const QImage &()> Picture, QWidget *Parent);
 
 protected:
     void paintEvent(QPaintEvent *Event) override;
 
 private:
-    const QImage &picture;
+    const std::function<const QImage &()> picture;
 };
 
 // The navy outline over the picture's border pixels. It lies above the

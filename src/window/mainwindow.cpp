@@ -62,9 +62,11 @@ QLabel *MakeLabel(QWidget *Parent, int X, int Y, const QString &Text) {
 }
 
 QGroupBox *MakeFrame(QWidget *Parent, const QRect &Bounds, const QString &Caption) {
-    auto *frame = new QGroupBox(Caption, Parent);
+    auto *frame = new QGroupBox(Parent);
     frame->setGeometry(Bounds);
+    // The caption is measured once, in its own font.
     frame->setFont(WindowFont(true));
+    frame->setTitle(Caption);
     return frame;
 }
 

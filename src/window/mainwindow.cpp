@@ -243,7 +243,7 @@ void TForm1::AdoptPixelRatio() {
     // Painted with the screen's pixel density, so text stays sharp on a
     // high-density screen; the table keeps its own 449 x 449 layout.
     const qreal ratio = devicePixelRatioF();
-    if (!Picture().isNull() && picture.devicePixelRatio() == ratio) {
+    if (Picture().devicePixelRatio() == ratio) {
         return;
     }
     const int side = qCeil(PictureSize * ratio);

@@ -10,6 +10,7 @@
 #include <QToolTip>
 #include <QtTest>
 
+#include "iconvref.h"
 #include "mouse.h"
 #include "pixels.h"
 #include "table/copyforms.h"
@@ -110,6 +111,8 @@ private slots:
     void rightPressOpensTheCopyMenu_data();
     void rightPressOpensTheCopyMenu();
     void menuKeysOpenTheCopyMenu_data();
+    void utf8ItemCountsItsBytes_data();
+    void utf8ItemCountsItsBytes();
     void menuKeysOpenTheCopyMenu();
     void dropOrPasteLooksUpTheText_data();
     void dropOrPasteLooksUpTheText();
@@ -630,6 +633,30 @@ void TestWindow::menuKeysOpenTheCopyMenu() {
     // At the selected cell.
     QCOMPARE(shownAt.topLeft(), w->Shape1->mapToGlobal(CellZone(245).center()));
     QCOMPARE(w->Edit1->text(), QStringLiteral("245"));
+}
+
+void TestWindow::utf8ItemCountsItsBytes_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("word");
+    QTest::newRow("A") << 65 << "Byte";
+    QTest::newRow("DEL, the last of ASCII") << 127 << "Byte";
+    QTest::newRow("the first C1 control") << 128 << "Bytes";
+    QTest::newRow("\u0155") << 255 << "Bytes";
+}
+
+void TestWindow::utf8ItemCountsItsBytes() {
+    QFETCH(int, code);
+    QFETCH(QString, word);
+    Step(*w, QStringLiteral("type:%1").arg(code));
+    QString label;
+    WhenMenuOpens([&](QMenu *Menu) {
+        label = Menu->actions().value(6)->text();
+        Menu->close();
+    });
+    QTest::keyClick(w->Edit1, Qt::Key_Menu);
+    QTRY_VERIFY(!label.isEmpty());
+    const QByteArray utf8 = ByIconv("ISO-8859-2", "UTF-8", QByteArray(1, char(code))).value();
+    QCOMPARE(label, QStringLiteral("Copy UTF-8 %1 %2").arg(word, utf8.toHex(' ').toUpper()));
 }
 
 void TestWindow::dropOrPasteLooksUpTheText_data() {

@@ -23,6 +23,10 @@
         <translation>Kopírovat znak (%1)</translation>
     </message>
     <message>
+        <source>Copy UTF-8 Byte %1</source>
+        <translation>Kopírovat bajt UTF-8 %1</translation>
+    </message>
+    <message>
         <source>Copy UTF-8 Bytes %1</source>
         <translation>Kopírovat bajty UTF-8 %1</translation>
     </message>

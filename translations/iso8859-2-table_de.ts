@@ -23,6 +23,10 @@
         <translation>Zeichen (%1) kopieren</translation>
     </message>
     <message>
+        <source>Copy UTF-8 Byte %1</source>
+        <translation>UTF-8-Byte %1 kopieren</translation>
+    </message>
+    <message>
         <source>Copy UTF-8 Bytes %1</source>
         <translation>UTF-8-Bytes %1 kopieren</translation>
     </message>
@@ -188,7 +192,7 @@
     </message>
     <message>
         <source>Number in ISO 8859-2 table</source>
-        <translation>Nummer in der ISO-8859-2-Tabelle</translation>
+        <translation>Nummer in ISO 8859-2</translation>
     </message>
     <message>
         <source>Current position</source>

@@ -23,6 +23,10 @@
         <translation>Kopiraj znak (%1)</translation>
     </message>
     <message>
+        <source>Copy UTF-8 Byte %1</source>
+        <translation>Kopiraj UTF-8 bajt %1</translation>
+    </message>
+    <message>
         <source>Copy UTF-8 Bytes %1</source>
         <translation>Kopiraj UTF-8 bajtove %1</translation>
     </message>
@@ -77,7 +81,7 @@
     </message>
     <message>
         <source>“%1”</source>
-        <translation>„%1“</translation>
+        <translation>„%1”</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,10 @@
         <translation>Karakter másolása (%1)</translation>
     </message>
     <message>
+        <source>Copy UTF-8 Byte %1</source>
+        <translation>UTF-8 bájt másolása: %1</translation>
+    </message>
+    <message>
         <source>Copy UTF-8 Bytes %1</source>
         <translation>UTF-8 bájtok másolása: %1</translation>
     </message>
@@ -172,7 +176,7 @@
     </message>
     <message>
         <source>Copy char to Clipboard</source>
-        <translation>Másolás vágólapra</translation>
+        <translation>Másolás a vágólapra</translation>
     </message>
     <message>
         <source>ISO 8859-2 character table</source>

@@ -23,6 +23,10 @@
         <translation>Skopiraj znak (%1)</translation>
     </message>
     <message>
+        <source>Copy UTF-8 Byte %1</source>
+        <translation>Skopiraj bajt UTF-8 %1</translation>
+    </message>
+    <message>
         <source>Copy UTF-8 Bytes %1</source>
         <translation>Skopiraj bajte UTF-8 %1</translation>
     </message>

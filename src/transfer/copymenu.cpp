@@ -26,7 +26,10 @@ QString Label(int Code, CopyForm Form) {
                                               : CopyMenu::tr("Copy Character (%1)").arg(spoken);
     }
     if (Form == CopyForm::Utf8Bytes) {
-        return CopyMenu::tr("Copy UTF-8 Bytes %1").arg(CopyText(Code, Form));
+        // ASCII is one byte in UTF-8, everything above it more.
+        return (Code < 0x80 ? CopyMenu::tr("Copy UTF-8 Byte %1")
+                            : CopyMenu::tr("Copy UTF-8 Bytes %1"))
+            .arg(CopyText(Code, Form));
     }
     return CopyMenu::tr("Copy %1").arg(CopyText(Code, Form));
 }

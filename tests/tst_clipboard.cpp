@@ -177,6 +177,18 @@ void TestClipboard::copyCloseThenPaste() {
     // Well before the 5 s Qt would wait for a silent manager.
     QVERIFY2(closing.elapsed() < 4000, qPrintable(QString::number(closing.elapsed())));
 
+    if (manager == QLatin1String("xfsettingsd")) {
+        // The manager took the clipboard over: nothing of the program is
+        // left, and the character pastes in every text format.
+        QVERIFY(WaitFor([&] { return Helpers(desktop.x.Name()).isEmpty(); }, 5000));
+        QCOMPARE(desktop.x.SelectionOwner("CLIPBOARD"),
+                 desktop.x.SelectionOwner("CLIPBOARD_MANAGER"));
+        QCOMPARE(desktop.Paste("CLIPBOARD"), QString::fromUtf8("Ą"));
+        QCOMPARE(desktop.Paste("CLIPBOARD", "text/plain"), QString::fromUtf8("Ą"));
+        QCOMPARE(desktop.Paste("CLIPBOARD", "STRING"), QStringLiteral("?"));
+        return;
+    }
+
     // Pasted in another program, in every format the window offered.
     for (const char *selection : {"CLIPBOARD", "PRIMARY"}) {
         QCOMPARE(desktop.Paste(selection), QString::fromUtf8("Ą"));

@@ -142,8 +142,12 @@ QRect XSession::FrameGeometry(unsigned long window) const {
     return frame;
 }
 
+unsigned long XSession::SelectionOwner(const char *Selection) const {
+    return XGetSelectionOwner(display, XInternAtom(display, Selection, False));
+}
+
 long XSession::SelectionOwnerPid(const char *Selection) const {
-    const Window owner = XGetSelectionOwner(display, XInternAtom(display, Selection, False));
+    const Window owner = SelectionOwner(Selection);
     if (owner == None) {
         return 0;
     }

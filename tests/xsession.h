@@ -45,6 +45,8 @@ public:
     // window's _NET_WM_PID tells: 0 when nobody owns it, -1 when the owner
     // names no process.
     long SelectionOwnerPid(const char *Selection) const;
+    // The window that owns Selection; 0 for none.
+    unsigned long SelectionOwner(const char *Selection) const;
     // Takes Selection for a window of this test that never answers anybody:
     // a clipboard manager that has hung.
     void OwnSilently(const char *Selection) const;

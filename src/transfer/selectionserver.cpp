@@ -1,5 +1,7 @@
 // iso8859-2-table-selection: keeps serving X selections after the window has
-// closed, until another program takes them or the X server goes away.
+// closed, until another program takes them or the X server goes away. Where
+// a clipboard manager runs, it hands the clipboard over to it (the
+// freedesktop SAVE_TARGETS convention) and ends once the manager has it.
 // Usage: iso8859-2-table-selection SELECTION...
 // Standard input holds one text for each SELECTION (UTF-8, each ended by a
 // NUL byte). Once it owns them all it writes "owned\n" to standard output
@@ -54,6 +56,105 @@ std::string Latin1(const std::string &Utf8) {
     return latin1;
 }
 
+struct Atoms {
+    explicit Atoms(xcb_connection_t *X)
+        : clipboard(Atom(X, "CLIPBOARD")),
+          clipboardManager(Atom(X, "CLIPBOARD_MANAGER")),
+          saveTargets(Atom(X, "SAVE_TARGETS")),
+          multiple(Atom(X, "MULTIPLE")),
+          atomPair(Atom(X, "ATOM_PAIR")),
+          targets(Atom(X, "TARGETS")),
+          timestamp(Atom(X, "TIMESTAMP")),
+          utf8String(Atom(X, "UTF8_STRING")),
+          textPlain(Atom(X, "text/plain")),
+          text(Atom(X, "TEXT")),
+          netWmPid(Atom(X, "_NET_WM_PID")),
+          saved(Atom(X, "ISO8859_2_TABLE_SAVED")) {}
+    xcb_atom_t clipboard, clipboardManager, saveTargets, multiple, atomPair, targets, timestamp,
+        utf8String, textPlain, text, netWmPid, saved;
+
+    // What a clipboard manager is to keep: the texts, not the meta targets.
+    std::vector<xcb_atom_t> Texts() const { return {utf8String, textPlain, XCB_ATOM_STRING, text}; }
+};
+
+// One selection's text converted for one requestor.
+struct Conversion {
+    xcb_connection_t *x;
+    const Atoms &atoms;
+    xcb_timestamp_t time;
+    const std::string &utf8;
+    xcb_window_t requestor;
+
+    // Writes Target into Property of the requestor; false for a target
+    // this text does not come in.
+    bool Convert(xcb_atom_t Target, xcb_atom_t Property) const {
+        if (Target == atoms.targets) {
+            std::vector<xcb_atom_t> list{atoms.targets, atoms.multiple, atoms.timestamp};
+            for (const xcb_atom_t text : atoms.Texts()) {
+                list.push_back(text);
+            }
+            Put(Property, XCB_ATOM_ATOM, 32, uint32_t(list.size()), list.data());
+        } else if (Target == atoms.timestamp) {
+            Put(Property, XCB_ATOM_INTEGER, 32, 1, &time);
+        } else if (Target == atoms.utf8String || Target == atoms.textPlain) {
+            Put(Property, Target, 8, uint32_t(utf8.size()), utf8.data());
+        } else if (Target == XCB_ATOM_STRING || Target == atoms.text) {
+            const std::string latin1 = Latin1(utf8);
+            Put(Property, XCB_ATOM_STRING, 8, uint32_t(latin1.size()), latin1.data());
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    // ICCCM's MULTIPLE: Property lists target and property pairs; each
+    // converted, and a pair that failed gets None for its property.
+    bool Multiple(xcb_atom_t Property) const {
+        std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+            xcb_get_property_reply(
+                x, xcb_get_property(x, 0, requestor, Property, atoms.atomPair, 0, 1024), nullptr),
+            &std::free);
+        if (!reply || reply->format != 32 || reply->type != atoms.atomPair) {
+            return false;
+        }
+        const auto *pairs = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
+        std::vector<xcb_atom_t> answered(pairs, pairs + (reply->value_len & ~1U));
+        for (size_t i = 0; i < answered.size(); i += 2) {
+            if (answered[i] == atoms.multiple || answered[i + 1] == XCB_ATOM_NONE ||
+                !Convert(answered[i], answered[i + 1])) {
+                answered[i + 1] = XCB_ATOM_NONE;
+            }
+        }
+        Put(Property, atoms.atomPair, 32, uint32_t(answered.size()), answered.data());
+        return true;
+    }
+
+    void Put(xcb_atom_t Property, xcb_atom_t Type, uint8_t Format, uint32_t Length,
+             const void *Data) const {
+        xcb_change_property(x, XCB_PROP_MODE_REPLACE, requestor, Property, Type, Format, Length,
+                            Data);
+    }
+};
+
+// Asks the clipboard manager, where one runs, to save the clipboard's texts;
+// its answer comes as a SelectionNotify. False when there is none.
+bool AskManagerToSave(xcb_connection_t *X, xcb_window_t Window, const Atoms &Atoms,
+                      xcb_timestamp_t Time) {
+    std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> manager(
+        xcb_get_selection_owner_reply(X, xcb_get_selection_owner(X, Atoms.clipboardManager),
+                                      nullptr),
+        &std::free);
+    if (!manager || manager->owner == XCB_WINDOW_NONE) {
+        return false;
+    }
+    const std::vector<xcb_atom_t> texts = Atoms.Texts();
+    xcb_change_property(X, XCB_PROP_MODE_REPLACE, Window, Atoms.saved, XCB_ATOM_ATOM, 32,
+                        uint32_t(texts.size()), texts.data());
+    xcb_convert_selection(X, Window, Atoms.clipboardManager, Atoms.saveTargets, Atoms.saved, Time);
+    xcb_flush(X);
+    return true;
+}
+
 bool ReadTexts(std::vector<Selection> &Selections) {
     std::string input;
     char buffer[65536];
@@ -94,13 +195,7 @@ int main(int argc, char **argv) {
         return 1;
     }
 
-    const xcb_atom_t targets = Atom(x, "TARGETS");
-    const xcb_atom_t timestampAtom = Atom(x, "TIMESTAMP");
-    const xcb_atom_t utf8String = Atom(x, "UTF8_STRING");
-    const xcb_atom_t textPlain = Atom(x, "text/plain");
-    const xcb_atom_t text = Atom(x, "TEXT");
-    const xcb_atom_t netWmPid = Atom(x, "_NET_WM_PID");
-
+    const Atoms atoms(x);
     // An unmapped window to own the selections; it names its process, so
     // that whoever needs to can tell who serves them.
     const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(x)).data;
@@ -109,7 +204,8 @@ int main(int argc, char **argv) {
     xcb_create_window(x, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
     const uint32_t pid = uint32_t(getpid());
-    xcb_change_property(x, XCB_PROP_MODE_REPLACE, window, netWmPid, XCB_ATOM_CARDINAL, 32, 1, &pid);
+    xcb_change_property(x, XCB_PROP_MODE_REPLACE, window, atoms.netWmPid, XCB_ATOM_CARDINAL, 32, 1,
+                        &pid);
     const char name[] = "iso8859-2-table selection";
     xcb_change_property(x, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
                         sizeof name - 1, name);
@@ -143,7 +239,10 @@ int main(int argc, char **argv) {
     for (const Selection &selection : selections) {
         owned[selection.atom] = &selection;
     }
-    // Serves until the last selection is taken, or the server goes away.
+    const bool handingOver =
+        owned.count(atoms.clipboard) != 0 && AskManagerToSave(x, window, atoms, time);
+    // Serves until the last selection is taken, the clipboard manager has
+    // saved the clipboard, or the server goes away.
     while (!owned.empty()) {
         std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event(xcb_wait_for_event(x),
                                                                          &std::free);
@@ -153,6 +252,15 @@ int main(int argc, char **argv) {
         const uint8_t type = event->response_type & 0x7F;
         if (type == XCB_SELECTION_CLEAR) {
             owned.erase(reinterpret_cast<xcb_selection_clear_event_t *>(event.get())->selection);
+            continue;
+        }
+        if (type == XCB_SELECTION_NOTIFY && handingOver) {
+            const auto *notify = reinterpret_cast<xcb_selection_notify_event_t *>(event.get());
+            if (notify->selection == atoms.clipboardManager && notify->property != XCB_ATOM_NONE) {
+                // The manager keeps the clipboard now; the primary selection
+                // goes with this process, as it does with any program's end.
+                break;
+            }
             continue;
         }
         if (type != XCB_SELECTION_REQUEST) {
@@ -165,25 +273,10 @@ int main(int argc, char **argv) {
         const auto found = owned.find(request->selection);
         xcb_atom_t answered = XCB_ATOM_NONE;
         if (found != owned.end() && (request->time == XCB_CURRENT_TIME || request->time >= time)) {
-            const std::string &utf8 = found->second->utf8;
-            if (request->target == targets) {
-                const xcb_atom_t list[] = {targets,    timestampAtom,   textPlain,
-                                           utf8String, XCB_ATOM_STRING, text};
-                xcb_change_property(x, XCB_PROP_MODE_REPLACE, request->requestor, into,
-                                    XCB_ATOM_ATOM, 32, sizeof list / sizeof list[0], list);
-                answered = into;
-            } else if (request->target == timestampAtom) {
-                xcb_change_property(x, XCB_PROP_MODE_REPLACE, request->requestor, into,
-                                    XCB_ATOM_INTEGER, 32, 1, &time);
-                answered = into;
-            } else if (request->target == utf8String || request->target == textPlain) {
-                xcb_change_property(x, XCB_PROP_MODE_REPLACE, request->requestor, into,
-                                    request->target, 8, uint32_t(utf8.size()), utf8.data());
-                answered = into;
-            } else if (request->target == XCB_ATOM_STRING || request->target == text) {
-                const std::string latin1 = Latin1(utf8);
-                xcb_change_property(x, XCB_PROP_MODE_REPLACE, request->requestor, into,
-                                    XCB_ATOM_STRING, 8, uint32_t(latin1.size()), latin1.data());
+            const Conversion conversion{x, atoms, time, found->second->utf8, request->requestor};
+            if (request->target == atoms.multiple) {
+                answered = conversion.Multiple(into) ? into : xcb_atom_t(XCB_ATOM_NONE);
+            } else if (conversion.Convert(request->target, into)) {
                 answered = into;
             }
         }

@@ -1,9 +1,12 @@
 #include "guimodule.h"
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QIcon>
 #include <QLocale>
 #include <QPixmap>
+#include <cstdio>
 #include <cstring>
 
 #include "page/tablepage.h"
@@ -44,6 +47,15 @@ int IsoRunWindow(int *Argc, char **Argv) {
     window.show();
     const int status = app.exec();
     KeepSelectionsServed();
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        // Qt 6.4 may deadlock tearing its Wayland connection down: its
+        // event thread, told to stop just after the main thread prepared a
+        // read, leaves that read pending and the frame thread waits on it
+        // for good. Nothing is left to save, and the compositor frees what
+        // a client held when its connection closes.
+        std::fflush(nullptr);
+        _exit(status);
+    }
     return status;
 }
 

@@ -254,7 +254,8 @@ void TestEndToEnd::copyMenuFromTheMouseAndTheKeyboard() {
                  return clipboard == copied;
              }),
              qPrintable(clipboard));
-    QVERIFY(PictureShows(161));
+    // The menu covered part of the picture: repainted once it is gone.
+    QVERIFY(WaitFor([&] { return PictureShows(161); }));
 }
 
 void TestEndToEnd::dragACharacterIntoAnotherProgram() {
@@ -270,7 +271,7 @@ void TestEndToEnd::dragACharacterIntoAnotherProgram() {
              }),
              "nothing was dropped into the peer");
     QCOMPARE(QString::fromUtf8(typed).trimmed(), QString::fromUtf8("Ą"));
-    QVERIFY(PictureShows(161));
+    QVERIFY(WaitFor([&] { return PictureShows(161); }));
 }
 
 void TestEndToEnd::dropFromAnotherProgram_data() {
@@ -315,7 +316,8 @@ void TestEndToEnd::printDialogCancels() {
         return Xdo({"search", "--onlyvisible", "--name", "^Print$"}).trimmed().isEmpty();
     }));
     QVERIFY(!QFile::exists(home.filePath(QStringLiteral("print.pdf"))));
-    QVERIFY(PictureShows(-1));
+    // What the dialog covered is repainted once it is gone.
+    QVERIFY(WaitFor([&] { return PictureShows(-1); }));
 }
 
 void TestEndToEnd::printsToPdfThroughTheDialog() {

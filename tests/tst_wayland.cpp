@@ -148,12 +148,15 @@ void TestWayland::titleBarActionsAreSurvived() {
     QVERIFY2(started.isEmpty(), qPrintable(started));
     const QRect client = session.SettledClient();
     // The maximise button at the title bar's right end, where the frame
-    // draws one, and a double click on the title.
+    // draws one, and a double click on the title. The button's picture
+    // turns to "restore" and back once the window has taken each.
+    const QRect button(client.right() - 47, client.top() - 25, 20, 20);
+    const QImage unmaximised = session.x.Grab(button);
     session.Click(QPoint(client.right() - 37, client.top() - 15));
-    QTest::qWait(1000);
+    QVERIFY(WaitFor([&] { return !session.Alive() || session.x.Grab(button) != unmaximised; }));
     QVERIFY2(session.Alive(), qPrintable(QString::fromLocal8Bit(session.app.readAll())));
     session.Click(QPoint(client.left() + 170, client.top() - 15), 2);
-    QTest::qWait(1000);
+    QVERIFY(WaitFor([&] { return !session.Alive() || session.x.Grab(button) == unmaximised; }));
     QVERIFY2(session.Alive(), qPrintable(QString::fromLocal8Bit(session.app.readAll())));
     // Still the fixed window, and its Close button ends it as usual.
     QVERIFY(WaitFor([&] { return session.Client().size() == QSize(467, 610); }));

@@ -4,7 +4,7 @@
 # it and then, inside the root,
 #   1. a user without sudo asks for the run command: one message, nothing else;
 #   2. the run command as root: its window must appear on a private Xvfb;
-#   3. the test command: the whole suite;
+#   3. the test command: the whole suite (FRESH_MACHINE_TEST_RUNS times);
 #   4. the package: built, installed with apt, and lintian must say nothing.
 # Needs root (debootstrap and chroot). Everything it starts it ends by PID,
 # and it unmounts and removes the root whatever happens.
@@ -145,15 +145,19 @@ grep -h '^Need to get' "$work/run.log" || true
 kill "$run_pid"
 wait "$run_pid" 2>/dev/null || true
 
-start=$SECONDS
-step "the test command"
-# On a failure, what failed in either suite, then the end of the log.
-in_root bash /opt/iso8859-2-table/scripts/setup.sh test >"$work/test.log" 2>&1 ||
-    { grep -E -B2 -A12 '^(FAIL!|QFATAL)|\*\*\*(Failed|Timeout|Exception)' "$work/test.log" >&2
-      tail -n 60 "$work/test.log" >&2; fail "the test command"; }
-grep -E 'tests passed|Both suites' "$work/test.log"
-grep -h '^Need to get' "$work/test.log" || true
-echo "test command: $(elapsed $start)"
+# FRESH_MACHINE_TEST_RUNS=N runs the test command N times in a row, to show
+# that it passes every time; the first run installs and builds.
+for run in $(seq 1 "${FRESH_MACHINE_TEST_RUNS:-1}"); do
+    start=$SECONDS
+    step "the test command (run $run)"
+    # On a failure, what failed in either suite, then the end of the log.
+    in_root bash /opt/iso8859-2-table/scripts/setup.sh test >"$work/test.log" 2>&1 ||
+        { grep -E -B2 -A12 '^(FAIL!|QFATAL)|\*\*\*(Failed|Timeout|Exception)' "$work/test.log" >&2
+          tail -n 60 "$work/test.log" >&2; fail "the test command (run $run)"; }
+    grep -E 'tests passed|Both suites' "$work/test.log"
+    grep -h '^Need to get' "$work/test.log" || true
+    echo "test command: $(elapsed $start)"
+done
 
 start=$SECONDS
 step "the package"

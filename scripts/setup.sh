@@ -12,13 +12,16 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 
 run_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libqt6printsupport6
               libcups2-dev libxcb1-dev pkg-config fonts-liberation2 unicode-data
-              libhtml-html5-entities-perl qt6-l10n-tools qt6-translations-l10n)
+              libhtml-html5-entities-perl qt6-l10n-tools qt6-translations-l10n
+              hunspell-cs hunspell-pl hunspell-sk hunspell-hu hunspell-sl hunspell-hr
+              hunspell-de-de hunspell-en-us hunspell-fr-classical hunspell-es hunspell-it
+              hunspell-pt-pt hunspell-ro)
 package_packages=(dpkg-dev file)
-bench_packages=(libbenchmark-dev xvfb ascii valgrind)
+bench_packages=(libbenchmark-dev xvfb ascii valgrind time uchardet enca)
 test_packages=(clang-format xvfb xdotool xclip poppler-utils libx11-dev desktop-file-utils
                appstream valgrind lintian cups-daemon cups-client openbox xfwm4 dbus-daemon
                dbus-bin wmctrl x11-utils weston xwayland qt6-wayland at-spi2-core
-               libatspi2.0-dev orca wl-clipboard xfce4-settings locales)
+               libatspi2.0-dev orca wl-clipboard xfce4-settings locales clang libclang-rt-14-dev)
 
 case "$mode" in
     run) packages=("${run_packages[@]}") ;;
@@ -73,6 +76,7 @@ case "$mode" in
         build/bench/table_bench
         bench/startup.sh
         bench/callgrind.sh
+        bench/repair.sh
         ;;
     test)
         # Both suites run whatever the first gives; the summary names each.

@@ -118,6 +118,8 @@ private slots:
     void tableShowsEveryCharacterAligned();
     void explainsMixUps_data();
     void explainsMixUps();
+    void explainLeavesFineTextAlone_data();
+    void explainLeavesFineTextAlone();
     void badInput_data();
     void badInput();
     void megabytesOfArguments();
@@ -308,6 +310,24 @@ void TestTerminal::explainsMixUps() {
     QCOMPARE(run.err, QByteArray());
     QVERIFY2(QString::fromUtf8(run.out).split(QLatin1Char('\n')).contains(line),
              run.out.constData());
+}
+
+void TestTerminal::explainLeavesFineTextAlone_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Czech") << QString::fromUtf8("Příliš žluťoučký kůň úpěl ďábelské ódy");
+    QTest::newRow("Polish") << QString::fromUtf8("Zażółć gęślą jaźń");
+    QTest::newRow("Hungarian") << QString::fromUtf8("Árvíztűrő tükörfúrógép");
+    QTest::newRow("Slovak") << QString::fromUtf8("Kŕdeľ šťastných ďatľov");
+    QTest::newRow("Romanian") << QString::fromUtf8("Pe malul apei stătea un băiat trist");
+    QTest::newRow("French") << QString::fromUtf8("Crème brûlée à la carte.");
+}
+
+void TestTerminal::explainLeavesFineTextAlone() {
+    QFETCH(QString, text);
+    const Run run = Program({"--explain", text.toUtf8()});
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.err, QByteArray());
+    QVERIFY2(run.out.startsWith("No mix-up explains " + text.toUtf8()), run.out.constData());
 }
 
 void TestTerminal::badInput_data() {

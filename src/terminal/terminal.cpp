@@ -6,10 +6,11 @@
 #include <cstring>
 
 #include "guimodule.h"
+#include "repair/mixup.h"
 #include "table/charset.h"
-#include "table/garbled.h"
 #include "terminal/codeargument.h"
 #include "terminal/codetext.h"
+#include "terminal/repaircommand.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ const char *const HelpText =
     "Usage: iso8859-2-table [ARG...]\n"
     "       iso8859-2-table --table\n"
     "       iso8859-2-table --explain TEXT\n"
+    "       iso8859-2-table --repair [-o OUTPUT | --in-place] [FILE...]\n"
     "       iso8859-2-table --pdf FILE [ARG]\n"
     "\n"
     "Shows the 256 codes of ISO 8859-2 (Latin-2). Without arguments it opens its\n"
@@ -28,6 +30,13 @@ const char *const HelpText =
     "                  point U+0104, or the character itself, Ą\n"
     "  --table         print the 16 x 16 table\n"
     "  --explain TEXT  tell which mix-up of encodings garbled TEXT, and what it was\n"
+    "  --repair        repair garbled text: each FILE (standard input when none, or\n"
+    "                  for -) is read, what happened to it is said on standard\n"
+    "                  error, and the repaired text goes to standard output as\n"
+    "                  UTF-8; legacy ISO 8859-2, Windows-1250, IBM 852, Mac\n"
+    "                  Central European, ISO 8859-1 and UTF-16 text is converted\n"
+    "  -o OUTPUT       with --repair: write to OUTPUT, whole or not at all\n"
+    "  --in-place      with --repair: replace each FILE that needed repair\n"
     "  --pdf FILE      write the page the Print button prints to the PDF file\n"
     "                  FILE, with ARG's code on the green square\n"
     "  -h, --help      show this help and exit\n"
@@ -36,8 +45,8 @@ const char *const HelpText =
     "The window also takes Qt's own options, such as -platform and -style.\n"
     "\n"
     "Exit status: 0 when done; 1 when an argument names no code of ISO 8859-2,\n"
-    "no mix-up explains TEXT, or FILE cannot be written; 2 for a wrong command\n"
-    "line.\n";
+    "no mix-up explains TEXT, a file cannot be read, is not text or cannot be\n"
+    "written; 2 for a wrong command line.\n";
 
 // Qt's window options, and whether each takes a value.
 struct QtOption {
@@ -94,6 +103,9 @@ struct CommandLine {
     QList<QByteArray> explain;
     QList<QByteArray> pdf;
     QList<QByteArray> arguments;
+    bool repair = false;
+    QList<QByteArray> output;  // -o
+    bool inPlace = false;
 };
 
 // Reads the options; a wrong command line is told in Errors.
@@ -118,8 +130,14 @@ CommandLine Read(int Argc, char **Argv, Output &Errors) {
             line.version = true;
         } else if (arg == "--table") {
             line.table = true;
-        } else if (arg == "--explain" || arg == "--pdf") {
-            QList<QByteArray> &values = arg == "--pdf" ? line.pdf : line.explain;
+        } else if (arg == "--repair") {
+            line.repair = true;
+        } else if (arg == "--in-place") {
+            line.inPlace = true;
+        } else if (arg == "--explain" || arg == "--pdf" || arg == "-o" || arg == "--output") {
+            QList<QByteArray> &values = arg == "--pdf"       ? line.pdf
+                                        : arg == "--explain" ? line.explain
+                                                             : line.output;
             if (at + 1 < Argc) {
                 values << QByteArray(Argv[++at]);
             } else {
@@ -129,6 +147,8 @@ CommandLine Read(int Argc, char **Argv, Output &Errors) {
             line.explain << arg.mid(int(std::strlen("--explain=")));
         } else if (arg.startsWith("--pdf=")) {
             line.pdf << arg.mid(int(std::strlen("--pdf=")));
+        } else if (arg.startsWith("--output=")) {
+            line.output << arg.mid(int(std::strlen("--output=")));
         } else {
             Errors.Fail(2, QStringLiteral("unknown option %1 (see --help)").arg(Shown(arg)));
         }
@@ -136,9 +156,19 @@ CommandLine Read(int Argc, char **Argv, Output &Errors) {
     if (Errors.status != 0) {
         return line;
     }
-    const int modes = int(line.table) + int(!line.explain.isEmpty()) + int(!line.pdf.isEmpty());
+    const int modes = int(line.table) + int(!line.explain.isEmpty()) + int(!line.pdf.isEmpty()) +
+                      int(line.repair);
     if (modes > 1 || line.explain.size() > 1 || line.pdf.size() > 1) {
-        Errors.Fail(2, QStringLiteral("--table, --explain and --pdf each go alone, once"));
+        Errors.Fail(2,
+                    QStringLiteral("--table, --explain, --pdf and --repair each go alone, once"));
+    } else if ((!line.output.isEmpty() || line.inPlace) && !line.repair) {
+        Errors.Fail(2, QStringLiteral("-o and --in-place go with --repair"));
+    } else if (line.output.size() > 1 || (!line.output.isEmpty() && line.inPlace)) {
+        Errors.Fail(2, QStringLiteral("--repair takes one -o, or --in-place"));
+    } else if (line.inPlace && (line.arguments.isEmpty() || line.arguments.contains("-"))) {
+        Errors.Fail(2, QStringLiteral("--in-place repairs files, not standard input"));
+    } else if (line.repair) {
+        // Its arguments are files, any number of them.
     } else if ((line.table || !line.explain.isEmpty()) && !line.arguments.isEmpty()) {
         Errors.Fail(2, QStringLiteral("%1 takes no other argument")
                            .arg(QLatin1String(line.table ? "--table" : "--explain")));
@@ -163,29 +193,30 @@ void LookUp(const QList<QByteArray> &Arguments, Output &Result) {
 }
 
 void Explain(const QByteArray &Text, Output &Result) {
-    QString garbled = QString::fromUtf8(Text);
-    if (garbled.toUtf8() != Text) {
+    const std::optional<std::u32string> garbled = repair::Decode(
+        std::string_view(Text.constData(), size_t(Text.size())), repair::Charset::Utf8);
+    if (!garbled) {
         Result.Fail(1, QStringLiteral("%1 is not valid UTF-8").arg(Shown(Text)));
         return;
     }
-    const QList<Repair> repairs = Repairs(garbled);
-    if (repairs.isEmpty()) {
+    const repair::Finding finding = repair::DiagnoseText(*garbled);
+    if (finding.kind != repair::Finding::Kind::MixedUp) {
         Result.out += QStringLiteral(
-                          "No mix-up explains %1: no repair turns it back into "
-                          "ISO 8859-2 text and garbles back the same.\n")
+                          "No mix-up explains %1: it reads as it stands better than any "
+                          "repair.\n")
                           .arg(Shown(Text))
                           .toUtf8();
         Result.status = 1;
         return;
     }
-    for (const Repair &repair : repairs) {
-        QString line = QStringLiteral("%1: %2").arg(MixUpName(repair.How), repair.Text);
-        const QList<uint> points = repair.Text.toUcs4();
-        if (points.size() == 1 && IsoByteOf(points.front()) >= 0) {
-            line += QStringLiteral(" (%1)").arg(IsoByteOf(points.front()));
-        }
-        Result.out += line.toUtf8() + '\n';
+    const std::u32string repaired = *repair::Ungarble(*garbled, finding.reading);
+    QString line =
+        QStringLiteral("%1: %2").arg(QString::fromStdString(repair::NameOf(finding.reading)),
+                                     QString::fromStdString(repair::Utf8(repaired)));
+    if (repaired.size() == 1 && IsoByteOf(repaired.front()) >= 0) {
+        line += QStringLiteral(" (%1)").arg(IsoByteOf(repaired.front()));
     }
+    Result.out += line.toUtf8() + '\n';
 }
 
 void WritePdf(const QByteArray &File, const QList<QByteArray> &Code, Output &Result) {
@@ -235,6 +266,16 @@ int RunTerminal(int Argc, char **Argv) {
     qInstallMessageHandler(Quiet);
     Output result;
     const CommandLine line = Read(Argc, Argv, result);
+    if (line.repair && !line.help && !line.version && result.status == 0) {
+        // It streams, so it writes as it goes rather than whole at the end.
+        RepairRequest request;
+        for (const QByteArray &file : line.arguments) {
+            request.inputs.push_back(file.toStdString());
+        }
+        request.output = line.output.isEmpty() ? std::string() : line.output.front().toStdString();
+        request.inPlace = line.inPlace;
+        return RunRepair(request);
+    }
     if (line.help || line.version) {
         result = Output();
         result.out =

@@ -1,0 +1,245 @@
+#include "repair/charsets.h"
+
+#include <array>
+#include <unordered_map>
+
+namespace repair {
+namespace {
+
+#include "codepages.inc"
+
+const char32_t *TableOf(Charset Which) {
+    return CodePages[int(Which) - int(Charset::Iso8859_2)];
+}
+
+// Each single-byte code page's bytes by character, made once: a direct
+// table up to the end of the symbols block (Latin letters, the spacing
+// marks, punctuation, € and ™), where -1 marks a character it lacks.
+constexpr char32_t DirectEnd = 0x2200;
+
+struct ByteTable {
+    std::array<short, DirectEnd> direct;
+    std::unordered_map<char32_t, unsigned char> beyond;
+};
+
+const ByteTable &BytesOf(Charset Which) {
+    static const auto tables = [] {
+        std::array<ByteTable, std::size(CodePages)> made{};
+        for (const Charset charset : SingleByteCharsets) {
+            ByteTable &table = made[size_t(int(charset) - int(Charset::Iso8859_2))];
+            table.direct.fill(-1);
+            for (int byte = 0; byte < 256; ++byte) {
+                const char32_t c = TableOf(charset)[byte];
+                if (c < DirectEnd) {
+                    table.direct[c] = short(byte);
+                } else {
+                    table.beyond.emplace(c, static_cast<unsigned char>(byte));
+                }
+            }
+        }
+        return made;
+    }();
+    return tables[size_t(int(Which) - int(Charset::Iso8859_2))];
+}
+
+// The byte of C in a single-byte code page, or -1.
+int ByteOf(const ByteTable &Table, char32_t C) {
+    if (C < DirectEnd) {
+        return Table.direct[C];
+    }
+    const auto found = Table.beyond.find(C);
+    return found == Table.beyond.end() ? -1 : found->second;
+}
+
+// The code point at Bytes[At] and its length; a length of 0 where no
+// well-formed sequence starts (overlong forms, surrogates and code points
+// past U+10FFFF are not well-formed).
+std::pair<char32_t, size_t> NextUtf8(std::string_view Bytes, size_t At) {
+    const auto byte = [&](size_t I) { return static_cast<unsigned char>(Bytes[I]); };
+    const unsigned char lead = byte(At);
+    if (lead < 0x80) {
+        return {lead, 1};
+    }
+    size_t length = 0;
+    char32_t point = 0;
+    char32_t least = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        point = lead & 0x1F;
+        least = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        point = lead & 0x0F;
+        least = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        point = lead & 0x07;
+        least = 0x10000;
+    } else {
+        return {0, 0};
+    }
+    if (At + length > Bytes.size()) {
+        return {0, 0};
+    }
+    for (size_t i = 1; i < length; ++i) {
+        if ((byte(At + i) & 0xC0) != 0x80) {
+            return {0, 0};
+        }
+        point = (point << 6) | (byte(At + i) & 0x3F);
+    }
+    if (point < least || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) {
+        return {0, 0};
+    }
+    return {point, length};
+}
+
+}  // namespace
+
+const char *NameOf(Charset Which) {
+    switch (Which) {
+        case Charset::Utf8:
+            return "UTF-8";
+        case Charset::Iso8859_2:
+            return "ISO 8859-2";
+        case Charset::Windows1250:
+            return "Windows-1250";
+        case Charset::Iso8859_1:
+            return "ISO 8859-1";
+        case Charset::Windows1252:
+            return "Windows-1252";
+        case Charset::Ibm852:
+            return "IBM 852";
+        case Charset::MacCentralEurope:
+            break;
+    }
+    return "Mac Central European";
+}
+
+std::optional<std::u32string> Decode(std::string_view Bytes, Charset From) {
+    std::u32string text;
+    text.reserve(Bytes.size());
+    if (From != Charset::Utf8) {
+        const char32_t *table = TableOf(From);
+        for (const char byte : Bytes) {
+            text += table[static_cast<unsigned char>(byte)];
+        }
+        return text;
+    }
+    for (size_t at = 0; at < Bytes.size();) {
+        const auto [point, length] = NextUtf8(Bytes, at);
+        if (length == 0) {
+            return std::nullopt;
+        }
+        text += point;
+        at += length;
+    }
+    return text;
+}
+
+std::optional<std::string> Encode(std::u32string_view Text, Charset To) {
+    if (To == Charset::Utf8) {
+        return Utf8(Text);
+    }
+    const ByteTable &bytes = BytesOf(To);
+    std::string encoded;
+    encoded.reserve(Text.size());
+    for (const char32_t c : Text) {
+        const int byte = ByteOf(bytes, c);
+        if (byte < 0) {
+            return std::nullopt;
+        }
+        encoded += char(byte);
+    }
+    return encoded;
+}
+
+std::optional<std::string> EncodeUtf8(std::string_view Utf8Text, Charset To) {
+    if (To == Charset::Utf8) {
+        return ValidUtf8Prefix(Utf8Text) == Utf8Text.size() ? std::optional(std::string(Utf8Text))
+                                                            : std::nullopt;
+    }
+    const ByteTable &bytes = BytesOf(To);
+    std::string encoded;
+    encoded.reserve(Utf8Text.size());
+    for (size_t at = 0; at < Utf8Text.size();) {
+        const char first = Utf8Text[at];
+        if (static_cast<unsigned char>(first) < 0x80) {  // every code page here keeps ASCII
+            encoded += first;
+            ++at;
+            continue;
+        }
+        const auto [point, length] = NextUtf8(Utf8Text, at);
+        const int byte = length == 0 ? -1 : ByteOf(bytes, point);
+        if (byte < 0) {
+            return std::nullopt;
+        }
+        encoded += char(byte);
+        at += length;
+    }
+    return encoded;
+}
+
+std::string DecodeToUtf8(std::string_view Bytes, Charset From) {
+    if (From == Charset::Utf8) {
+        return std::string(Bytes);
+    }
+    // Each byte's character as UTF-8, made once for each code page.
+    static const auto forms = [] {
+        std::array<std::array<std::string, 256>, std::size(CodePages)> made;
+        for (const Charset charset : SingleByteCharsets) {
+            for (int byte = 0; byte < 256; ++byte) {
+                made[size_t(int(charset) - int(Charset::Iso8859_2))][size_t(byte)] =
+                    Utf8(std::u32string(1, TableOf(charset)[byte]));
+            }
+        }
+        return made;
+    }();
+    const auto &form = forms[size_t(int(From) - int(Charset::Iso8859_2))];
+    std::string text;
+    text.reserve(Bytes.size() * 2);
+    for (const char byte : Bytes) {
+        text += form[static_cast<unsigned char>(byte)];
+    }
+    return text;
+}
+
+std::string Utf8(std::u32string_view Text) {
+    std::string bytes;
+    bytes.reserve(Text.size() * 2);
+    for (const char32_t c : Text) {
+        if (c < 0x80) {
+            bytes += char(c);
+        } else if (c < 0x800) {
+            bytes += char(0xC0 | (c >> 6));
+            bytes += char(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            bytes += char(0xE0 | (c >> 12));
+            bytes += char(0x80 | ((c >> 6) & 0x3F));
+            bytes += char(0x80 | (c & 0x3F));
+        } else {
+            bytes += char(0xF0 | (c >> 18));
+            bytes += char(0x80 | ((c >> 12) & 0x3F));
+            bytes += char(0x80 | ((c >> 6) & 0x3F));
+            bytes += char(0x80 | (c & 0x3F));
+        }
+    }
+    return bytes;
+}
+
+size_t ValidUtf8Prefix(std::string_view Bytes) {
+    size_t at = 0;
+    while (at < Bytes.size()) {
+        if (static_cast<unsigned char>(Bytes[at]) < 0x80) {
+            ++at;
+            continue;
+        }
+        const size_t length = NextUtf8(Bytes, at).second;
+        if (length == 0) {
+            break;
+        }
+        at += length;
+    }
+    return at;
+}
+
+}  // namespace repair

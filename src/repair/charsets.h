@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The encodings the repair engine reads and writes, and conversions between
+// their bytes and Unicode text. Plain C++: the engine needs no Qt.
+
+namespace repair {
+
+enum class Charset {
+    Utf8,
+    Iso8859_2,
+    Windows1250,
+    Iso8859_1,
+    Windows1252,
+    Ibm852,
+    MacCentralEurope,
+};
+
+inline constexpr Charset SingleByteCharsets[] = {
+    Charset::Iso8859_2,   Charset::Windows1250, Charset::Iso8859_1,
+    Charset::Windows1252, Charset::Ibm852,      Charset::MacCentralEurope,
+};
+
+// "UTF-8", "ISO 8859-2", "Windows-1250", "IBM 852", "Mac Central European".
+const char *NameOf(Charset Which);
+
+// Bytes as text: a single-byte code page reads every byte (a byte it leaves
+// undefined as the C1 control of the same number, as browsers do); UTF-8
+// only well-formed sequences, else no value.
+std::optional<std::u32string> Decode(std::string_view Bytes, Charset From);
+
+// Text as bytes: no value where the encoding lacks one of its characters.
+std::optional<std::string> Encode(std::u32string_view Text, Charset To);
+
+// The same for text given as well-formed UTF-8, without a detour through
+// code points: for UTF-8 the text itself, once checked.
+std::optional<std::string> EncodeUtf8(std::string_view Utf8Text, Charset To);
+
+// Decode, giving the text as UTF-8: for UTF-8 the bytes as they are,
+// unchecked.
+std::string DecodeToUtf8(std::string_view Bytes, Charset From);
+
+// Text as UTF-8; every code point has a form.
+std::string Utf8(std::u32string_view Text);
+
+// The length of the longest prefix of Bytes that is well-formed UTF-8.
+size_t ValidUtf8Prefix(std::string_view Bytes);
+
+}  // namespace repair

@@ -1,0 +1,42 @@
+#include "repair/languagemodel.h"
+
+#include <algorithm>
+#include <array>
+
+#include "repair/symbols.h"
+
+namespace repair {
+namespace {
+
+#include "languagemodel.inc"
+
+// What "aB" inside a word costs: rarer than any pair of letters.
+constexpr long CaseBreakCost = 40;
+
+}  // namespace
+
+long Cost(std::u32string_view Text) {
+    std::array<long, LanguageCount> costs{};
+    int previous = SymbolBoundary;
+    bool previousLower = false;
+    long caseBreaks = 0;
+    for (const char32_t c : Text) {
+        const int symbol = SymbolOf(c);
+        const int pair = previous * SymbolCount + symbol;
+        for (int language = 0; language < LanguageCount; ++language) {
+            costs[size_t(language)] += PairCosts[language][pair];
+        }
+        const bool letter = symbol != SymbolBoundary && symbol != SymbolRare;
+        if (previousLower && letter && IsUpper(c)) {
+            ++caseBreaks;
+        }
+        previousLower = letter && !IsUpper(c) && symbol != SymbolOtherLetter;
+        previous = symbol;
+    }
+    for (int language = 0; language < LanguageCount; ++language) {
+        costs[size_t(language)] += PairCosts[language][previous * SymbolCount + SymbolBoundary];
+    }
+    return *std::min_element(costs.begin(), costs.end()) + caseBreaks * CaseBreakCost;
+}
+
+}  // namespace repair

@@ -1,0 +1,118 @@
+#include "repair/mixup.h"
+
+#include "repair/languagemodel.h"
+
+namespace repair {
+namespace {
+
+// How much cheaper, in quarter bits, a repair must look than the text as it
+// stands before the text is changed: a little more than a coin toss.
+constexpr long RepairMargin = 8;
+
+std::optional<std::u32string> ReadOnce(std::u32string_view Text, Charset Written, Charset Read) {
+    const std::optional<std::string> bytes = Encode(Text, Written);
+    return bytes ? Decode(*bytes, Read) : std::nullopt;
+}
+
+}  // namespace
+
+std::string NameOf(const Reading &How) {
+    return std::string(repair::NameOf(How.written)) + " read as " + repair::NameOf(How.read) +
+           (How.times == 2 ? " twice" : "");
+}
+
+const std::vector<Reading> &KnownReadings() {
+    static const std::vector<Reading> readings = [] {
+        std::vector<Reading> all;
+        for (const Charset read :
+             {Charset::Windows1250, Charset::Iso8859_1, Charset::Iso8859_2, Charset::Windows1252}) {
+            all.push_back({Charset::Utf8, read, 1});
+            all.push_back({Charset::Utf8, read, 2});
+        }
+        all.push_back({Charset::Iso8859_2, Charset::Windows1250});
+        all.push_back({Charset::Iso8859_2, Charset::Iso8859_1});
+        all.push_back({Charset::Windows1250, Charset::Iso8859_2});
+        all.push_back({Charset::Windows1250, Charset::Windows1252});
+        all.push_back({Charset::Iso8859_1, Charset::Iso8859_2});
+        return all;
+    }();
+    return readings;
+}
+
+std::optional<std::u32string> Garble(std::u32string_view Text, const Reading &How) {
+    std::optional<std::u32string> text(Text);
+    for (int i = 0; i < How.times && text; ++i) {
+        text = ReadOnce(*text, How.written, How.read);
+    }
+    return text;
+}
+
+std::optional<std::u32string> Ungarble(std::u32string_view Garbled, const Reading &How) {
+    std::optional<std::u32string> text(Garbled);
+    for (int i = 0; i < How.times && text; ++i) {
+        text = ReadOnce(*text, How.read, How.written);
+    }
+    return text;
+}
+
+std::optional<std::string> UngarbleUtf8(std::string_view Garbled, const Reading &How) {
+    std::optional<std::string> text(Garbled);
+    for (int i = 0; i < How.times && text; ++i) {
+        std::optional<std::string> bytes = EncodeUtf8(*text, How.read);
+        if (!bytes || How.written != Charset::Utf8) {
+            text = bytes ? std::optional(DecodeToUtf8(*bytes, How.written)) : std::nullopt;
+        } else if (ValidUtf8Prefix(*bytes) == bytes->size()) {
+            text = std::move(bytes);
+        } else {
+            return std::nullopt;
+        }
+    }
+    return text;
+}
+
+std::string Describe(const Finding &What) {
+    switch (What.kind) {
+        case Finding::Kind::Clean:
+            return "no mix-up found";
+        case Finding::Kind::MixedUp:
+            return NameOf(What.reading);
+        case Finding::Kind::Legacy:
+            return NameOf(What.legacy);
+        case Finding::Kind::Utf16:
+            break;
+    }
+    return "UTF-16";
+}
+
+Finding DiagnoseText(std::u32string_view Text) {
+    Finding best;
+    long bestCost = Cost(Text) - RepairMargin;
+    for (const Reading &reading : KnownReadings()) {
+        const std::optional<std::u32string> repaired = Ungarble(Text, reading);
+        if (!repaired || *repaired == Text) {
+            continue;
+        }
+        const long cost = Cost(*repaired);
+        if (cost < bestCost) {
+            best = {Finding::Kind::MixedUp, reading, Charset::Utf8};
+            bestCost = cost;
+        }
+    }
+    return best;
+}
+
+Charset DiagnoseLegacy(std::string_view Bytes) {
+    Charset best = Charset::Iso8859_2;
+    long bestCost = 0;
+    for (const Charset charset : SingleByteCharsets) {
+        // Every single-byte code page reads every byte.
+        const long cost = Cost(*Decode(Bytes, charset));
+        if (charset == SingleByteCharsets[0] || cost < bestCost) {
+            best = charset;
+            bestCost = cost;
+        }
+    }
+    return best;
+}
+
+}  // namespace repair

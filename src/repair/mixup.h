@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "repair/charsets.h"
+
+// What happened to a text, and undoing it: bytes written in one encoding and
+// read in another, once or twice over.
+
+namespace repair {
+
+struct Reading {
+    Charset written;
+    Charset read;
+    int times = 1;
+};
+
+// "UTF-8 read as Windows-1250", "UTF-8 read as Windows-1250 twice".
+std::string NameOf(const Reading &How);
+
+// Every mix-up the engine looks for.
+const std::vector<Reading> &KnownReadings();
+
+// Text as How shows it; no value where its characters cannot be written
+// in the encoding How writes.
+std::optional<std::u32string> Garble(std::u32string_view Text, const Reading &How);
+
+// The text How turned into Garbled; no value where How cannot have made it.
+std::optional<std::u32string> Ungarble(std::u32string_view Garbled, const Reading &How);
+
+// Ungarble for text given and wanted as UTF-8: the fast way for long text.
+std::optional<std::string> UngarbleUtf8(std::string_view Garbled, const Reading &How);
+
+struct Finding {
+    enum class Kind {
+        Clean,    // UTF-8 that no mix-up explains better than itself
+        MixedUp,  // UTF-8 that reading explains
+        Legacy,   // bytes of the single-byte code page legacy
+        Utf16,    // UTF-16 with a byte order mark
+    };
+    Kind kind = Kind::Clean;
+    Reading reading{Charset::Utf8, Charset::Utf8};
+    Charset legacy = Charset::Utf8;
+};
+
+// What a report line says of a finding: "no mix-up found",
+// "UTF-8 read as Windows-1250", "ISO 8859-2".
+std::string Describe(const Finding &What);
+
+// For well-formed text: the mix-up that explains it best, or Clean when it
+// looks most like itself.
+Finding DiagnoseText(std::u32string_view Text);
+
+// For bytes that are not UTF-8: the single-byte code page whose reading of
+// them looks most like text.
+Charset DiagnoseLegacy(std::string_view Bytes);
+
+}  // namespace repair

@@ -1,0 +1,204 @@
+#include "repair/stream.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace repair {
+namespace {
+
+// What is looked at before deciding how the text was garbled.
+constexpr size_t LookAhead = 64 << 10;
+constexpr size_t ReadSize = 64 << 10;
+
+bool IsAscii(std::string_view Bytes) {
+    return std::all_of(Bytes.begin(), Bytes.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// UTF-16 code units to UTF-8; Units is consumed up to what a later chunk
+// completes. False on a lone surrogate or a NUL.
+bool Utf16ToUtf8(std::string &Units, bool BigEndian, bool AtEnd, std::string &Out) {
+    std::u32string text;
+    size_t at = 0;
+    const auto unit = [&](size_t I) {
+        const auto hi = static_cast<unsigned char>(Units[I + (BigEndian ? 0 : 1)]);
+        const auto lo = static_cast<unsigned char>(Units[I + (BigEndian ? 1 : 0)]);
+        return char32_t(hi << 8 | lo);
+    };
+    while (at + 2 <= Units.size()) {
+        const char32_t first = unit(at);
+        if (first == 0 || (first >= 0xDC00 && first <= 0xDFFF)) {
+            return false;
+        }
+        if (first >= 0xD800 && first <= 0xDBFF) {
+            if (at + 4 > Units.size()) {
+                break;
+            }
+            const char32_t second = unit(at + 2);
+            if (second < 0xDC00 || second > 0xDFFF) {
+                return false;
+            }
+            text += 0x10000 + ((first - 0xD800) << 10) + (second - 0xDC00);
+            at += 4;
+        } else {
+            text += first;
+            at += 2;
+        }
+    }
+    Units.erase(0, at);
+    if (AtEnd && !Units.empty()) {
+        return false;
+    }
+    Out = Utf8(text);
+    return true;
+}
+
+class Repairer {
+public:
+    Repairer(const std::function<bool(std::string_view)> &Write) : write(Write) {}
+
+    // Repairs the complete lines of Pending (all of it at the end) and
+    // drops them from it; empty, or what is wrong.
+    std::string Take(std::string &Pending, bool AtEnd) {
+        if (utf16) {
+            std::string out;
+            if (!Utf16ToUtf8(Pending, bigEndian, AtEnd, out)) {
+                return "not text: invalid UTF-16";
+            }
+            return Put(out);
+        }
+        size_t end = AtEnd ? Pending.size() : Pending.rfind('\n');
+        if (end == std::string::npos) {
+            return Pending.size() > MaxLineBytes ? "not text: a line longer than 16 MiB" : "";
+        }
+        if (!AtEnd) {
+            ++end;
+        }
+        if (!decided && !AtEnd && !IsAscii(std::string_view(Pending).substr(0, end)) &&
+            Pending.size() < LookAhead) {
+            return {};  // too little seen yet to tell
+        }
+        const std::string_view lines = std::string_view(Pending).substr(0, end);
+        if (const void *nul = std::memchr(lines.data(), '\0', lines.size())) {
+            return "binary data (a NUL byte at byte " +
+                   std::to_string(consumed +
+                                  size_t(static_cast<const char *>(nul) - lines.data())) +
+                   ")";
+        }
+        std::string error = decided || IsAscii(lines) ? Repair(lines) : Decide(lines);
+        if (error.empty()) {
+            consumed += end;
+            Pending.erase(0, end);
+        }
+        return error;
+    }
+
+    // Looks at the first bytes for a byte order mark.
+    void Start(std::string &Pending) {
+        if (Pending.size() >= 2 &&
+            (Pending.compare(0, 2, "\xFF\xFE") == 0 || Pending.compare(0, 2, "\xFE\xFF") == 0)) {
+            utf16 = true;
+            bigEndian = Pending[0] == '\xFE';
+            finding.kind = Finding::Kind::Utf16;
+            Pending.erase(0, 2);
+            consumed = 2;
+        }
+    }
+
+    Finding finding;
+
+private:
+    std::string Decide(std::string_view Lines) {
+        const size_t valid = ValidUtf8Prefix(Lines);
+        if (valid == Lines.size()) {
+            finding = DiagnoseText(*Decode(Lines, Charset::Utf8));
+        } else if (!IsAscii(Lines.substr(0, valid))) {
+            // UTF-8 before the fault: broken UTF-8, not another encoding.
+            return InvalidAt(valid);
+        } else {
+            finding.kind = Finding::Kind::Legacy;
+            finding.legacy = DiagnoseLegacy(Lines);
+        }
+        decided = true;
+        return Repair(Lines);
+    }
+
+    std::string Repair(std::string_view Lines) {
+        switch (finding.kind) {
+            case Finding::Kind::Legacy:
+                return Put(DecodeToUtf8(Lines, finding.legacy));
+            case Finding::Kind::MixedUp: {
+                const size_t valid = ValidUtf8Prefix(Lines);
+                if (valid != Lines.size()) {
+                    return InvalidAt(valid);
+                }
+                if (const std::optional<std::string> repaired =
+                        UngarbleUtf8(Lines, finding.reading)) {
+                    return Put(*repaired);
+                }
+                // A line the mix-up cannot have made stays as it is.
+                std::string out;
+                for (size_t at = 0; at < Lines.size();) {
+                    const size_t end = std::min(Lines.find('\n', at), Lines.size() - 1) + 1;
+                    const std::string_view line = Lines.substr(at, end - at);
+                    const std::optional<std::string> repaired = UngarbleUtf8(line, finding.reading);
+                    out += repaired ? std::string_view(*repaired) : line;
+                    at = end;
+                }
+                return Put(out);
+            }
+            default: {
+                const size_t valid = ValidUtf8Prefix(Lines);
+                return valid == Lines.size() ? Put(Lines) : InvalidAt(valid);
+            }
+        }
+    }
+
+    std::string InvalidAt(size_t Offset) const {
+        return "invalid UTF-8 at byte " + std::to_string(consumed + Offset);
+    }
+
+    std::string Put(std::string_view Bytes) {
+        return Bytes.empty() || write(Bytes) ? std::string() : std::string("cannot write");
+    }
+
+    const std::function<bool(std::string_view)> &write;
+    size_t consumed = 0;
+    bool decided = false;
+    bool utf16 = false;
+    bool bigEndian = false;
+};
+
+}  // namespace
+
+StreamOutcome RepairStream(const std::function<long(char *, size_t)> &Read,
+                           const std::function<bool(std::string_view)> &Write,
+                           const std::function<std::string()> &ReadError) {
+    Repairer repairer(Write);
+    std::string pending;
+    bool started = false;
+    bool atEnd = false;
+    while (!atEnd) {
+        const size_t had = pending.size();
+        pending.resize(had + ReadSize);
+        const long got = Read(pending.data() + had, ReadSize);
+        if (got < 0) {
+            return {repairer.finding, ReadError()};
+        }
+        pending.resize(had + size_t(got));
+        atEnd = got == 0;
+        if (!started && (pending.size() >= 2 || atEnd)) {
+            repairer.Start(pending);
+            started = true;
+        }
+        if (started) {
+            std::string error = repairer.Take(pending, atEnd);
+            if (!error.empty()) {
+                return {repairer.finding, error};
+            }
+        }
+    }
+    return {repairer.finding, {}};
+}
+
+}  // namespace repair

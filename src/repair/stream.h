@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "repair/mixup.h"
+
+// Repairs a text as it streams by: what happened to it is found in a
+// bounded look-ahead, then every line is repaired the same way, so memory
+// stays flat whatever the size.
+
+namespace repair {
+
+struct StreamOutcome {
+    Finding finding;
+    std::string error;  // empty when repaired; "binary data (a NUL byte at byte 12)"
+};
+
+// Reads bytes with Read (the count read, 0 at the end, -1 on a failure whose
+// words ReadError gives), writes the repaired text as UTF-8 with Write
+// (false when it could not). On an error, what was written before stays.
+StreamOutcome RepairStream(const std::function<long(char *, size_t)> &Read,
+                           const std::function<bool(std::string_view)> &Write,
+                           const std::function<std::string()> &ReadError);
+
+// The longest line a text may have: past it, it is not taken for text.
+inline constexpr size_t MaxLineBytes = 16 << 20;
+
+}  // namespace repair

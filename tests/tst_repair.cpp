@@ -1,0 +1,298 @@
+// The repair engine on its own: its code pages against ICU's, and every
+// mix-up made by glibc's converters on sentences in the seven languages,
+// on words from their dictionaries, and on text it must leave alone.
+#include <QtTest>
+#include <random>
+
+#include "iconvref.h"
+#include "repair/mixup.h"
+
+using namespace repair;
+
+namespace {
+
+const char *IconvName(Charset Which) {
+    switch (Which) {
+        case Charset::Utf8:
+            return "UTF-8";
+        case Charset::Iso8859_2:
+            return "ISO-8859-2";
+        case Charset::Windows1250:
+            return "CP1250";
+        case Charset::Iso8859_1:
+            return "ISO-8859-1";
+        case Charset::Windows1252:
+            return "CP1252";
+        case Charset::Ibm852:
+            return "CP852";
+        case Charset::MacCentralEurope:
+            break;
+    }
+    return "MAC-CENTRALEUROPE";
+}
+
+// Bytes as a browser shows them in a single-byte code page: glibc's
+// character, and a byte it leaves undefined as the C1 control of its number.
+QString ShownAs(const QByteArray &Bytes, Charset Read) {
+    QString shown;
+    for (const char byte : Bytes) {
+        const QString c = CharByIconv(IconvName(Read), uchar(byte));
+        shown += c.isNull() ? QString(QChar(uchar(byte))) : c;
+    }
+    return shown;
+}
+
+// Text garbled by How, glibc converting; a null text where the encoding
+// How writes lacks one of its characters.
+QString GarbledByIconv(QString Text, const Reading &How) {
+    for (int i = 0; i < How.times; ++i) {
+        const auto bytes = ByIconv("UTF-8", IconvName(How.written), Text.toUtf8());
+        if (!bytes) {
+            return {};
+        }
+        Text = How.read == Charset::Utf8 ? QString::fromUtf8(*bytes) : ShownAs(*bytes, How.read);
+    }
+    return Text;
+}
+
+std::u32string U32(const QString &Text) {
+    const QList<uint> points = Text.toUcs4();
+    return std::u32string(points.begin(), points.end());
+}
+
+QString Q(const std::u32string &Text) {
+    return QString::fromUcs4(Text.data(), qsizetype(Text.size()));
+}
+
+// What the engine makes of Text: the repaired text, or Text when it finds
+// nothing to repair.
+QString Repaired(const QString &Text) {
+    const std::u32string text = U32(Text);
+    const Finding finding = DiagnoseText(text);
+    return finding.kind == Finding::Kind::MixedUp ? Q(*Ungarble(text, finding.reading)) : Text;
+}
+
+QStringList Lines(const QString &Path) {
+    QFile file(Path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qFatal("cannot read %s", qPrintable(Path));
+    }
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+const QStringList Languages = {"cs", "pl", "sk", "hu", "sl", "hr", "de"};
+
+QStringList Sentences(const QString &Language) {
+    return Lines(QStringLiteral(TEXTS_DIR "/%1.txt").arg(Language));
+}
+
+// Texts of eight words drawn from a hunspell dictionary, the same every run.
+QStringList DictionaryTexts(const QString &Dictionary, int Count) {
+    static QHash<QString, QStringList> made;
+    if (made.contains(Dictionary)) {
+        return made.value(Dictionary);
+    }
+    QFile dic(QStringLiteral(HUNSPELL_DIR "/%1.dic").arg(Dictionary));
+    QFile aff(QStringLiteral(HUNSPELL_DIR "/%1.aff").arg(Dictionary));
+    if (!dic.open(QIODevice::ReadOnly) || !aff.open(QIODevice::ReadOnly)) {
+        qFatal("cannot read the %s dictionary", qPrintable(Dictionary));
+    }
+    const bool latin2 = aff.readAll().contains("SET ISO8859-2");
+    QStringList words;
+    for (const QByteArray &line : dic.readAll().split('\n').mid(1)) {
+        const QByteArray word = line.split('/').front().split('\t').front().trimmed();
+        if (word.size() > 1) {
+            words << (latin2 ? QString::fromUtf8(*ByIconv("ISO-8859-2", "UTF-8", word))
+                             : QString::fromUtf8(word));
+        }
+    }
+    std::mt19937 random(20261216);
+    QStringList texts;
+    for (int i = 0; i < Count; ++i) {
+        QStringList text;
+        for (int w = 0; w < 8; ++w) {
+            text << words[qsizetype(random() % quint32(words.size()))];
+        }
+        texts << text.join(QLatin1Char(' '));
+    }
+    made.insert(Dictionary, texts);
+    return texts;
+}
+
+// How many of Texts, garbled by How, come back exactly; those that How
+// cannot garble or leaves as they were do not count.
+struct Tally {
+    int garbled = 0;
+    int repaired = 0;
+    QStringList failures;
+};
+
+Tally RepairEach(const QStringList &Texts, const Reading &How) {
+    Tally tally;
+    for (const QString &text : Texts) {
+        const QString garbled = GarbledByIconv(text, How);
+        if (garbled.isNull() || garbled == text) {
+            continue;
+        }
+        ++tally.garbled;
+        if (Repaired(garbled) == text) {
+            ++tally.repaired;
+        } else if (tally.failures.size() < 5) {
+            tally.failures << garbled + QStringLiteral(" -> ") + Repaired(garbled);
+        }
+    }
+    return tally;
+}
+
+void AddReadingRows() {
+    QTest::addColumn<int>("reading");
+    for (int i = 0; i < int(KnownReadings().size()); ++i) {
+        QTest::addRow("%s", NameOf(KnownReadings()[size_t(i)]).c_str()) << i;
+    }
+}
+
+}  // namespace
+
+class TestRepair : public QObject {
+    Q_OBJECT
+private slots:
+    void codePagesAgreeWithIcu_data();
+    void codePagesAgreeWithIcu();
+    void mixUpsAreRepaired_data();
+    void mixUpsAreRepaired();
+    void wholeTextsAreRepaired_data();
+    void wholeTextsAreRepaired();
+    void cleanTextStaysAsItIs_data();
+    void cleanTextStaysAsItIs();
+    void legacySentencesAreToldApart_data();
+    void legacySentencesAreToldApart();
+};
+
+void TestRepair::codePagesAgreeWithIcu_data() {
+    QTest::addColumn<int>("charset");
+    QTest::addColumn<QString>("icuName");
+    QTest::newRow("ISO 8859-2") << int(Charset::Iso8859_2) << "ISO-8859-2";
+    QTest::newRow("Windows-1250") << int(Charset::Windows1250) << "windows-1250";
+    QTest::newRow("ISO 8859-1") << int(Charset::Iso8859_1) << "ISO-8859-1";
+    QTest::newRow("Windows-1252") << int(Charset::Windows1252) << "windows-1252";
+    QTest::newRow("IBM 852") << int(Charset::Ibm852) << "IBM852";
+    QTest::newRow("Mac Central European") << int(Charset::MacCentralEurope) << "x-mac-ce";
+}
+
+void TestRepair::codePagesAgreeWithIcu() {
+    QFETCH(int, charset);
+    QFETCH(QString, icuName);
+    QStringDecoder icu(qPrintable(icuName));
+    QVERIFY(icu.isValid());
+    for (int byte = 0; byte < 256; ++byte) {
+        const std::string one(1, char(byte));
+        const std::u32string ours = *Decode(one, Charset(charset));
+        const QString theirs = icu.decode(QByteArray(one.data(), 1));
+        // Where the code page defines nothing, ICU and browsers disagree;
+        // the engine reads the C1 control, as browsers do.
+        // ICU's IBM code pages move some control characters about.
+        const bool control = byte < 0x20 || byte == 0x7F;
+        if (!control && !icu.hasError() && theirs != QChar(QChar::ReplacementCharacter) &&
+            !(byte >= 0x80 && byte < 0xA0 && theirs == QChar(byte))) {
+            QCOMPARE(Q(ours), theirs);
+        }
+        QCOMPARE(Encode(ours, Charset(charset)).value(), one);
+    }
+}
+
+void TestRepair::mixUpsAreRepaired_data() {
+    AddReadingRows();
+}
+
+void TestRepair::mixUpsAreRepaired() {
+    // Each sentence written for these tests, and texts of dictionary words,
+    // one at a time.
+    QFETCH(int, reading);
+    const Reading how = KnownReadings()[size_t(reading)];
+    Tally all;
+    const auto add = [&all](const Tally &Each) {
+        all.garbled += Each.garbled;
+        all.repaired += Each.repaired;
+        all.failures += Each.failures;
+    };
+    for (const QString &language : Languages) {
+        add(RepairEach(Sentences(language), how));
+    }
+    for (const char *dictionary : {"cs_CZ", "pl_PL", "sk_SK", "hu_HU", "sl_SI", "hr_HR", "de_DE"}) {
+        add(RepairEach(DictionaryTexts(QLatin1String(dictionary), 40), how));
+    }
+    if (all.garbled == 0) {
+        QSKIP("it leaves text in these languages as it was");
+    }
+    qInfo("%d of %d repaired exactly", all.repaired, all.garbled);
+    QVERIFY2(all.repaired * 100 >= all.garbled * 99, qPrintable(all.failures.join('\n')));
+}
+
+void TestRepair::wholeTextsAreRepaired_data() {
+    AddReadingRows();
+}
+
+void TestRepair::wholeTextsAreRepaired() {
+    QFETCH(int, reading);
+    const Reading how = KnownReadings()[size_t(reading)];
+    for (const QString &language : Languages) {
+        const QString text = Sentences(language).join(QLatin1Char('\n'));
+        const QString garbled = GarbledByIconv(text, how);
+        if (!garbled.isNull() && garbled != text) {
+            QCOMPARE(Repaired(garbled), text);
+            // Where two mix-ups garble this text alike, either names it.
+            const Reading found = DiagnoseText(U32(garbled)).reading;
+            QCOMPARE(Q(Garble(U32(text), found).value()), garbled);
+        }
+    }
+}
+
+void TestRepair::cleanTextStaysAsItIs_data() {
+    QTest::addColumn<QString>("text");
+    for (const QString &language : Languages) {
+        for (const QString &sentence : Sentences(language)) {
+            QTest::addRow("%s: %s", qPrintable(language), qPrintable(sentence.left(30)))
+                << sentence;
+        }
+    }
+    for (const QString &sentence : Lines(QStringLiteral(TEXTS_DIR "/other/other.txt"))) {
+        QTest::addRow("%s", qPrintable(sentence.left(40))) << sentence;
+    }
+}
+
+void TestRepair::cleanTextStaysAsItIs() {
+    QFETCH(QString, text);
+    const Finding finding = DiagnoseText(U32(text));
+    QVERIFY2(finding.kind == Finding::Kind::Clean, NameOf(finding.reading).c_str());
+}
+
+void TestRepair::legacySentencesAreToldApart_data() {
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<int>("charset");
+    for (const QString &language : Languages) {
+        for (const QString &sentence : Sentences(language)) {
+            const auto latin2 = ByIconv("UTF-8", "ISO-8859-2", sentence.toUtf8());
+            const auto windows = ByIconv("UTF-8", "CP1250", sentence.toUtf8());
+            if (latin2 && windows && *latin2 != *windows) {
+                QTest::addRow("%s in ISO 8859-2: %s", qPrintable(language),
+                              qPrintable(sentence.left(30)))
+                    << sentence << int(Charset::Iso8859_2);
+                QTest::addRow("%s in Windows-1250: %s", qPrintable(language),
+                              qPrintable(sentence.left(30)))
+                    << sentence << int(Charset::Windows1250);
+            }
+        }
+    }
+}
+
+void TestRepair::legacySentencesAreToldApart() {
+    QFETCH(QString, sentence);
+    QFETCH(int, charset);
+    const QByteArray bytes = *ByIconv("UTF-8", IconvName(Charset(charset)), sentence.toUtf8());
+    const Charset found = DiagnoseLegacy(bytes.toStdString());
+    QCOMPARE(Q(*Decode(bytes.toStdString(), found)), sentence);
+    QCOMPARE(NameOf(found), NameOf(Charset(charset)));
+}
+
+QTEST_APPLESS_MAIN(TestRepair)
+#include "tst_repair.moc"

@@ -28,7 +28,8 @@ make_text() {
 # Seconds and peak RSS in MB of one command, its output thrown away.
 measure() {
     /usr/bin/time -f '%e %M' -o "$work/time" "$@" > /dev/null 2>&1 || true
-    awk '{printf "%.2f %.1f", $1, $2 / 1024}' "$work/time"
+    # A failing command's line comes first.
+    tail -n 1 "$work/time" | awk '{printf "%.2f %.1f", $1, $2 / 1024}'
 }
 
 report() {
@@ -36,9 +37,10 @@ report() {
     read -r ours ours_rss <<< "$(measure "$program" --repair "$file")"
     read -r floor floor_rss <<< "$(measure iconv -f UTF-8 -t UTF-8 "$file")"
     echo "$name: --repair ${ours} s, peak RSS ${ours_rss} MB; iconv ${floor} s, ${floor_rss} MB"
-    for tool in uchardet enca; do
-        if command -v "$tool" > /dev/null; then
-            read -r seconds rss <<< "$(measure "$tool" "$file")"
+    # enca needs a language: the texts' first one.
+    for tool in uchardet "enca -L cs"; do
+        if command -v "${tool%% *}" > /dev/null; then
+            read -r seconds rss <<< "$(measure $tool "$file")"
             echo "$name: $tool ${seconds} s, ${rss} MB"
         fi
     done

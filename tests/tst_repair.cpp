@@ -6,6 +6,7 @@
 
 #include "iconvref.h"
 #include "repair/mixup.h"
+#include "repair/parts.h"
 
 using namespace repair;
 
@@ -81,6 +82,10 @@ QStringList Lines(const QString &Path) {
 }
 
 const QStringList Languages = {"cs", "pl", "sk", "hu", "sl", "hr", "de"};
+
+// The text a parts test garbled, and which of its lines.
+QString OriginalText;
+int Garbled = 0;
 
 QStringList Sentences(const QString &Language) {
     return Lines(QStringLiteral(TEXTS_DIR "/%1.txt").arg(Language));
@@ -162,6 +167,8 @@ private slots:
     void mixUpsAreRepaired();
     void wholeTextsAreRepaired_data();
     void wholeTextsAreRepaired();
+    void partsAreRepaired_data();
+    void partsAreRepaired();
     void cleanTextStaysAsItIs_data();
     void cleanTextStaysAsItIs();
     void legacySentencesAreToldApart_data();
@@ -247,6 +254,69 @@ void TestRepair::wholeTextsAreRepaired() {
     }
 }
 
+void TestRepair::partsAreRepaired_data() {
+    QTest::addColumn<int>("reading");
+    for (int i = 0; i < int(KnownReadings().size()); ++i) {
+        if (KnownReadings()[size_t(i)].written == Charset::Utf8) {
+            QTest::addRow("%s", NameOf(KnownReadings()[size_t(i)]).c_str()) << i;
+        }
+    }
+}
+
+void TestRepair::partsAreRepaired() {
+    // Each language's text with one of its lines garbled, then with one
+    // word of a line garbled: repaired, and the rest left byte for byte.
+    QFETCH(int, reading);
+    const Reading how = KnownReadings()[size_t(reading)];
+    int garbled = 0;
+    int repaired = 0;
+    QStringList failures;
+    const auto check = [&](const QStringList &Lines) {
+        const QString text = Lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+        if (text == OriginalText) {
+            return;  // nothing in it that the mix-up changes
+        }
+        ++garbled;
+        std::vector<Reading> used;
+        const QString result = QString::fromStdString(RepairParts(text.toStdString(), used));
+        // Where two mix-ups garble the stretch alike, either may be named.
+        if (result == OriginalText && used.size() == 1) {
+            ++repaired;
+        } else if (failures.size() < 5) {
+            failures << text.section('\n', Garbled, Garbled) + " -> " +
+                            result.section('\n', Garbled, Garbled);
+        }
+    };
+    Q_UNUSED(check);
+    for (const QString &language : Languages) {
+        const QStringList lines = Sentences(language);
+        OriginalText = lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+        for (int i = 0; i < lines.size(); ++i) {
+            Garbled = i;
+            QStringList one = lines;
+            one[i] = GarbledByIconv(lines[i], how);
+            check(one);
+            // The longest word with a letter outside ASCII.
+            QStringList words = lines[i].split(QLatin1Char(' '));
+            int longest = -1;
+            for (int w = 0; w < words.size(); ++w) {
+                const bool wide = words[w].toUtf8().size() != words[w].size();
+                if (wide && (longest < 0 || words[w].size() > words[longest].size())) {
+                    longest = w;
+                }
+            }
+            if (longest >= 0) {
+                words[longest] = GarbledByIconv(words[longest], how);
+                one = lines;
+                one[i] = words.join(QLatin1Char(' '));
+                check(one);
+            }
+        }
+    }
+    qInfo("%d of %d repaired exactly", repaired, garbled);
+    QVERIFY2(repaired * 100 >= garbled * 99, qPrintable(failures.join('\n')));
+}
+
 void TestRepair::cleanTextStaysAsItIs_data() {
     QTest::addColumn<QString>("text");
     for (const QString &language : Languages) {
@@ -264,6 +334,8 @@ void TestRepair::cleanTextStaysAsItIs() {
     QFETCH(QString, text);
     const Finding finding = DiagnoseText(U32(text));
     QVERIFY2(finding.kind == Finding::Kind::Clean, NameOf(finding.reading).c_str());
+    std::vector<Reading> used;
+    QCOMPARE(QString::fromStdString(RepairParts(text.toStdString(), used)), text);
 }
 
 void TestRepair::legacySentencesAreToldApart_data() {

@@ -100,6 +100,12 @@ void TestRepairCommand::repairsAFileOrStandardInput_data() {
         << QByteArray("\xFF\xFE") + Encoded(Sentences("de"), "UTF-16LE") << Sentences("de")
         << "UTF-16";
     QTest::newRow("fine Czech") << czech << czech << "no mix-up found";
+    // A paragraph copied from a garbled page into a fine text.
+    const QByteArray german = Sentences("de");
+    const int cut = german.indexOf('\n', german.size() / 2) + 1;
+    QTest::newRow("garbled in parts")
+        << czech + ReadAs(german.left(cut), "CP1252") + german.mid(cut) << czech + german
+        << "in parts: UTF-8 read as Windows-1252";
     QFile other(QStringLiteral(TEXTS_DIR "/other/other.txt"));
     QVERIFY(other.open(QIODevice::ReadOnly));
     const QByteArray others = other.readAll();

@@ -118,6 +118,7 @@ private slots:
     void tableShowsEveryCharacterAligned();
     void explainsMixUps_data();
     void explainsMixUps();
+    void explainsAGarbledWordInFineText();
     void explainLeavesFineTextAlone_data();
     void explainLeavesFineTextAlone();
     void badInput_data();
@@ -310,6 +311,15 @@ void TestTerminal::explainsMixUps() {
     QCOMPARE(run.err, QByteArray());
     QVERIFY2(QString::fromUtf8(run.out).split(QLatin1Char('\n')).contains(line),
              run.out.constData());
+}
+
+void TestTerminal::explainsAGarbledWordInFineText() {
+    const QByteArray fine = QByteArray("Příliš žluťoučký kůň – ");
+    const auto word = ByIconv("CP1250", "UTF-8", QByteArray("Příliš"));
+    QVERIFY(word);
+    const Run run = Program({"--explain", fine + *word});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, "UTF-8 read as Windows-1250, in parts: " + fine + "Příliš\n");
 }
 
 void TestTerminal::explainLeavesFineTextAlone_data() {

@@ -179,6 +179,33 @@ std::optional<std::string> EncodeUtf8(std::string_view Utf8Text, Charset To) {
     return encoded;
 }
 
+bool EncodesToUtf8(std::u32string_view Text, Charset As) {
+    const ByteTable &bytes = BytesOf(As);
+    int continuations = 0;  // still owed to the sequence begun
+    for (const char32_t c : Text) {
+        const int byte = ByteOf(bytes, c);
+        if (byte < 0) {
+            return false;
+        }
+        if (continuations > 0) {
+            if ((byte & 0xC0) != 0x80) {
+                return false;
+            }
+            --continuations;
+        } else if (byte >= 0xC2 && byte <= 0xDF) {
+            continuations = 1;
+        } else if (byte >= 0xE0 && byte <= 0xEF) {
+            continuations = 2;
+        } else if (byte >= 0xF0 && byte <= 0xF4) {
+            continuations = 3;
+        } else if (byte >= 0x80) {
+            return false;
+        }
+    }
+    // Overlong forms and surrogates are left to the full decoding.
+    return continuations == 0;
+}
+
 std::string DecodeToUtf8(std::string_view Bytes, Charset From) {
     if (From == Charset::Utf8) {
         return std::string(Bytes);

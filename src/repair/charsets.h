@@ -39,6 +39,10 @@ std::optional<std::string> Encode(std::u32string_view Text, Charset To);
 // code points: for UTF-8 the text itself, once checked.
 std::optional<std::string> EncodeUtf8(std::string_view Utf8Text, Charset To);
 
+// Whether Text, encoded in the single-byte code page As, could be UTF-8: a
+// quick test that allocates nothing, before the real conversion.
+bool EncodesToUtf8(std::u32string_view Text, Charset As);
+
 // Decode, giving the text as UTF-8: for UTF-8 the bytes as they are,
 // unchecked.
 std::string DecodeToUtf8(std::string_view Bytes, Charset From);

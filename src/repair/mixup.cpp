@@ -78,6 +78,13 @@ std::string Describe(const Finding &What) {
             return NameOf(What.reading);
         case Finding::Kind::Legacy:
             return NameOf(What.legacy);
+        case Finding::Kind::Parts: {
+            std::string said = "in parts: ";
+            for (const Reading &reading : What.parts) {
+                said += (&reading == &What.parts.front() ? "" : ", ") + NameOf(reading);
+            }
+            return said;
+        }
         case Finding::Kind::Utf16:
             break;
     }
@@ -94,7 +101,7 @@ Finding DiagnoseText(std::u32string_view Text) {
         }
         const long cost = Cost(*repaired);
         if (cost < bestCost) {
-            best = {Finding::Kind::MixedUp, reading, Charset::Utf8};
+            best = {Finding::Kind::MixedUp, reading, Charset::Utf8, {}};
             bestCost = cost;
         }
     }

@@ -40,14 +40,17 @@ struct Finding {
         MixedUp,  // UTF-8 that reading explains
         Legacy,   // bytes of the single-byte code page legacy
         Utf16,    // UTF-16 with a byte order mark
+        Parts,    // fine UTF-8 with stretches that the mix-ups in parts explain
     };
     Kind kind = Kind::Clean;
     Reading reading{Charset::Utf8, Charset::Utf8};
     Charset legacy = Charset::Utf8;
+    std::vector<Reading> parts;
 };
 
 // What a report line says of a finding: "no mix-up found",
-// "UTF-8 read as Windows-1250", "ISO 8859-2".
+// "UTF-8 read as Windows-1250", "ISO 8859-2",
+// "in parts: UTF-8 read as Windows-1250".
 std::string Describe(const Finding &What);
 
 // For well-formed text: the mix-up that explains it best, or Clean when it

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "repair/parts.h"
+
 namespace repair {
 namespace {
 
@@ -149,7 +151,16 @@ private:
             }
             default: {
                 const size_t valid = ValidUtf8Prefix(Lines);
-                return valid == Lines.size() ? Put(Lines) : InvalidAt(valid);
+                if (valid != Lines.size()) {
+                    return InvalidAt(valid);
+                }
+                // Fine as a whole: garbled words and lines pasted in are
+                // repaired on their own.
+                std::string error = Put(RepairParts(Lines, finding.parts));
+                if (!finding.parts.empty()) {
+                    finding.kind = Finding::Kind::Parts;
+                }
+                return error;
             }
         }
     }

@@ -7,6 +7,7 @@
 
 #include "guimodule.h"
 #include "repair/mixup.h"
+#include "repair/parts.h"
 #include "table/charset.h"
 #include "terminal/codeargument.h"
 #include "terminal/codetext.h"
@@ -200,21 +201,31 @@ void Explain(const QByteArray &Text, Output &Result) {
         return;
     }
     const repair::Finding finding = repair::DiagnoseText(*garbled);
-    if (finding.kind != repair::Finding::Kind::MixedUp) {
-        Result.out += QStringLiteral(
-                          "No mix-up explains %1: it reads as it stands better than any "
-                          "repair.\n")
-                          .arg(Shown(Text))
-                          .toUtf8();
-        Result.status = 1;
-        return;
-    }
-    const std::u32string repaired = *repair::Ungarble(*garbled, finding.reading);
-    QString line =
-        QStringLiteral("%1: %2").arg(QString::fromStdString(repair::NameOf(finding.reading)),
-                                     QString::fromStdString(repair::Utf8(repaired)));
-    if (repaired.size() == 1 && IsoByteOf(repaired.front()) >= 0) {
-        line += QStringLiteral(" (%1)").arg(IsoByteOf(repaired.front()));
+    QString line;
+    if (finding.kind == repair::Finding::Kind::MixedUp) {
+        const std::u32string repaired = *repair::Ungarble(*garbled, finding.reading);
+        line = QStringLiteral("%1: %2").arg(QString::fromStdString(repair::NameOf(finding.reading)),
+                                            QString::fromStdString(repair::Utf8(repaired)));
+        if (repaired.size() == 1 && IsoByteOf(repaired.front()) >= 0) {
+            line += QStringLiteral(" (%1)").arg(IsoByteOf(repaired.front()));
+        }
+    } else {
+        // Fine as a whole, perhaps with garbled words pasted in.
+        std::vector<repair::Reading> used;
+        const std::string repaired = repair::RepairParts(Text.toStdString(), used);
+        if (used.empty()) {
+            Result.out += QStringLiteral(
+                              "No mix-up explains %1: it reads as it stands better than any "
+                              "repair.\n")
+                              .arg(Shown(Text))
+                              .toUtf8();
+            Result.status = 1;
+            return;
+        }
+        for (const repair::Reading &reading : used) {
+            line += QString::fromStdString(repair::NameOf(reading)) + QStringLiteral(", ");
+        }
+        line += QStringLiteral("in parts: ") + QString::fromStdString(repaired);
     }
     Result.out += line.toUtf8() + '\n';
 }

@@ -167,6 +167,8 @@ private slots:
     void mixUpsAreRepaired();
     void wholeTextsAreRepaired_data();
     void wholeTextsAreRepaired();
+    void damagedTextsAreRepaired_data();
+    void damagedTextsAreRepaired();
     void partsAreRepaired_data();
     void partsAreRepaired();
     void cleanTextStaysAsItIs_data();
@@ -251,6 +253,69 @@ void TestRepair::wholeTextsAreRepaired() {
             const Reading found = DiagnoseText(U32(garbled)).reading;
             QCOMPARE(Q(Garble(U32(text), found).value()), garbled);
         }
+    }
+}
+
+void TestRepair::damagedTextsAreRepaired_data() {
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<QString>("damage");
+    for (const char *encoding : {"CP1250", "CP1252"}) {
+        QTest::addRow("%s, soft hyphens dropped", encoding) << encoding << "soft hyphen";
+        QTest::addRow("%s, no-break spaces made plain", encoding) << encoding << "no-break space";
+        QTest::addRow("%s, undefined bytes shown as U+FFFD", encoding) << encoding << "undefined";
+    }
+}
+
+void TestRepair::damagedTextsAreRepaired() {
+    // Each sentence's UTF-8 read in a code page as browsers read it, then
+    // damaged the way copies of such text are: what is restored must be
+    // what was there, and what is not must be said.
+    QFETCH(QString, encoding);
+    QFETCH(QString, damage);
+    int damaged = 0;
+    int exact = 0;
+    QStringList failures;
+    for (const QString &language : Languages) {
+        for (const QString &sentence : Sentences(language)) {
+            const QByteArray utf8 = sentence.toUtf8();
+            QString garbled;
+            for (const char byte : utf8) {
+                const QString c = CharByIconv(qPrintable(encoding), uchar(byte));
+                if (c.isNull()) {  // undefined in the code page
+                    garbled +=
+                        damage == QLatin1String("undefined") ? QChar(0xFFFD) : QChar(uchar(byte));
+                } else if (c == QChar(0xAD) && damage == QLatin1String("soft hyphen")) {
+                    continue;
+                } else if (c == QChar(0xA0) && damage == QLatin1String("no-break space")) {
+                    garbled += QLatin1Char(' ');
+                } else {
+                    garbled += c;
+                }
+            }
+            if (garbled == ShownAs(utf8, encoding == QLatin1String("CP1250")
+                                             ? Charset::Windows1250
+                                             : Charset::Windows1252)) {
+                continue;  // nothing of this damage in it
+            }
+            ++damaged;
+            std::u32string repaired;
+            const Finding finding = DiagnoseText(U32(garbled), &repaired);
+            if (finding.kind == Finding::Kind::MixedUp && Q(repaired) == sentence) {
+                ++exact;
+            } else if (finding.left == 0 && failures.size() < 5) {
+                // Wrong, and not said to be uncertain.
+                failures << garbled + " -> " + Q(repaired);
+            }
+        }
+    }
+    qInfo("%d of %d restored exactly", exact, damaged);
+    QVERIFY(damaged > 0);
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
+    // A byte undefined in the code page may have been any of them, and
+    // often more than one reads well (C4 8D is č, C4 8F ď): those are left
+    // and said. What was dropped or made plain has one reading.
+    if (damage != QLatin1String("undefined")) {
+        QVERIFY2(exact * 100 >= damaged * 99, "fewer than 99 % restored");
     }
 }
 

@@ -100,6 +100,11 @@ void TestRepairCommand::repairsAFileOrStandardInput_data() {
         << QByteArray("\xFF\xFE") + Encoded(Sentences("de"), "UTF-16LE") << Sentences("de")
         << "UTF-16";
     QTest::newRow("fine Czech") << czech << czech << "no mix-up found";
+    // "í" read as Windows-1250 is "Ă" and a soft hyphen, which browsers drop.
+    const QByteArray pangram = czech.left(czech.indexOf('\n') + 1);
+    QTest::newRow("garbled, a soft hyphen lost on the way")
+        << ReadAs(pangram, "CP1250").replace("\xC2\xAD", "") << pangram
+        << "UTF-8 read as Windows-1250; restored 1 character lost or unreadable on the way";
     // A paragraph copied from a garbled page into a fine text.
     const QByteArray german = Sentences("de");
     const int cut = german.indexOf('\n', german.size() / 2) + 1;

@@ -179,6 +179,10 @@ std::optional<std::string> EncodeUtf8(std::string_view Utf8Text, Charset To) {
     return encoded;
 }
 
+int ByteIn(char32_t C, Charset Which) {
+    return ByteOf(BytesOf(Which), C);
+}
+
 bool EncodesToUtf8(std::u32string_view Text, Charset As) {
     const ByteTable &bytes = BytesOf(As);
     int continuations = 0;  // still owed to the sequence begun

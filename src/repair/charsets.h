@@ -39,6 +39,9 @@ std::optional<std::string> Encode(std::u32string_view Text, Charset To);
 // code points: for UTF-8 the text itself, once checked.
 std::optional<std::string> EncodeUtf8(std::string_view Utf8Text, Charset To);
 
+// The byte of one character in a single-byte code page, or -1.
+int ByteIn(char32_t C, Charset Which);
+
 // Whether Text, encoded in the single-byte code page As, could be UTF-8: a
 // quick test that allocates nothing, before the real conversion.
 bool EncodesToUtf8(std::u32string_view Text, Charset As);

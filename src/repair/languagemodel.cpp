@@ -15,7 +15,10 @@ constexpr long CaseBreakCost = 40;
 
 }  // namespace
 
-long Cost(std::u32string_view Text) {
+namespace {
+
+// Text's cost in every language, its case breaks counted in each.
+std::array<long, LanguageCount> Costs(std::u32string_view Text) {
     std::array<long, LanguageCount> costs{};
     int previous = SymbolBoundary;
     bool previousLower = false;
@@ -34,9 +37,26 @@ long Cost(std::u32string_view Text) {
         previous = symbol;
     }
     for (int language = 0; language < LanguageCount; ++language) {
-        costs[size_t(language)] += PairCosts[language][previous * SymbolCount + SymbolBoundary];
+        costs[size_t(language)] += PairCosts[language][previous * SymbolCount + SymbolBoundary] +
+                                   caseBreaks * CaseBreakCost;
     }
-    return *std::min_element(costs.begin(), costs.end()) + caseBreaks * CaseBreakCost;
+    return costs;
+}
+
+}  // namespace
+
+long Cost(std::u32string_view Text) {
+    const std::array<long, LanguageCount> costs = Costs(Text);
+    return *std::min_element(costs.begin(), costs.end());
+}
+
+int BestLanguage(std::u32string_view Text) {
+    const std::array<long, LanguageCount> costs = Costs(Text);
+    return int(std::min_element(costs.begin(), costs.end()) - costs.begin());
+}
+
+long CostIn(std::u32string_view Text, int Language) {
+    return Costs(Text)[size_t(Language)];
 }
 
 }  // namespace repair

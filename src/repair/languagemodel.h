@@ -12,4 +12,8 @@ namespace repair {
 // a small one, which garbled text is full of. Lower is more plausible.
 long Cost(std::u32string_view Text);
 
+// The language Text fits best, and Text's cost in one language.
+int BestLanguage(std::u32string_view Text);
+long CostIn(std::u32string_view Text, int Language);
+
 }  // namespace repair

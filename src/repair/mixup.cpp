@@ -1,5 +1,6 @@
 #include "repair/mixup.h"
 
+#include "repair/damage.h"
 #include "repair/languagemodel.h"
 
 namespace repair {
@@ -74,8 +75,20 @@ std::string Describe(const Finding &What) {
     switch (What.kind) {
         case Finding::Kind::Clean:
             return "no mix-up found";
-        case Finding::Kind::MixedUp:
-            return NameOf(What.reading);
+        case Finding::Kind::MixedUp: {
+            std::string said = NameOf(What.reading);
+            const auto characters = [](int Count) {
+                return std::to_string(Count) + (Count == 1 ? " character" : " characters");
+            };
+            if (What.restored > 0) {
+                said +=
+                    "; restored " + characters(What.restored) + " lost or unreadable on the way";
+            }
+            if (What.left > 0) {
+                said += "; left " + characters(What.left) + " damaged on the way as it came";
+            }
+            return said;
+        }
         case Finding::Kind::Legacy:
             return NameOf(What.legacy);
         case Finding::Kind::Parts: {
@@ -91,18 +104,35 @@ std::string Describe(const Finding &What) {
     return "UTF-16";
 }
 
-Finding DiagnoseText(std::u32string_view Text) {
+Finding DiagnoseText(std::u32string_view Text, std::u32string *Repaired) {
     Finding best;
     long bestCost = Cost(Text) - RepairMargin;
-    for (const Reading &reading : KnownReadings()) {
-        const std::optional<std::u32string> repaired = Ungarble(Text, reading);
-        if (!repaired || *repaired == Text) {
-            continue;
-        }
-        const long cost = Cost(*repaired);
+    const auto consider = [&](std::u32string &&Candidate, const Finding &How) {
+        const long cost = Cost(Candidate);
         if (cost < bestCost) {
-            best = {Finding::Kind::MixedUp, reading, Charset::Utf8, {}};
+            best = How;
             bestCost = cost;
+            if (Repaired != nullptr) {
+                *Repaired = std::move(Candidate);
+            }
+        }
+    };
+    for (const Reading &reading : KnownReadings()) {
+        std::optional<std::u32string> repaired = Ungarble(Text, reading);
+        if (repaired && *repaired != Text) {
+            consider(std::move(*repaired),
+                     {Finding::Kind::MixedUp, reading, Charset::Utf8, {}, 0, 0});
+        } else if (!repaired && reading.written == Charset::Utf8 && reading.times == 1) {
+            // Perhaps UTF-8 read once, then damaged on the way.
+            std::optional<DamagedRepair> damaged = UngarbleDamaged(Text, reading.read);
+            if (damaged && damaged->restored + damaged->left > 0) {
+                consider(std::move(damaged->text), {Finding::Kind::MixedUp,
+                                                    reading,
+                                                    Charset::Utf8,
+                                                    {},
+                                                    damaged->restored,
+                                                    damaged->left});
+            }
         }
     }
     return best;

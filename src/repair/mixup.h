@@ -46,6 +46,8 @@ struct Finding {
     Reading reading{Charset::Utf8, Charset::Utf8};
     Charset legacy = Charset::Utf8;
     std::vector<Reading> parts;
+    int restored = 0;  // characters lost or unreadable on the way, restored
+    int left = 0;      // damaged characters left as they were: no one reading
 };
 
 // What a report line says of a finding: "no mix-up found",
@@ -54,8 +56,8 @@ struct Finding {
 std::string Describe(const Finding &What);
 
 // For well-formed text: the mix-up that explains it best, or Clean when it
-// looks most like itself.
-Finding DiagnoseText(std::u32string_view Text);
+// looks most like itself. Repaired, where given, receives the repair.
+Finding DiagnoseText(std::u32string_view Text, std::u32string *Repaired = nullptr);
 
 // For bytes that are not UTF-8: the single-byte code page whose reading of
 // them looks most like text.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "repair/damage.h"
 #include "repair/languagemodel.h"
 
 namespace repair {
@@ -176,6 +177,24 @@ bool RepairStretch(std::u32string_view Before, std::u32string_view Stretch,
             best = cost;
             chosen = reading;
             repaired = std::move(*candidate);
+        }
+    }
+    if (!chosen) {
+        // Perhaps damaged on the way as well.
+        for (const Reading &reading : PartReadings()) {
+            if (reading.times != 1) {
+                continue;
+            }
+            std::optional<DamagedRepair> candidate = UngarbleDamaged(Stretch, reading.read);
+            if (!candidate || candidate->restored + candidate->left == 0) {
+                continue;
+            }
+            const long cost = inContext(candidate->text);
+            if (cost < best) {
+                best = cost;
+                chosen = reading;
+                repaired = std::move(candidate->text);
+            }
         }
     }
     if (!chosen) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "repair/damage.h"
 #include "repair/parts.h"
 
 namespace repair {
@@ -114,6 +115,8 @@ private:
         const size_t valid = ValidUtf8Prefix(Lines);
         if (valid == Lines.size()) {
             finding = DiagnoseText(*Decode(Lines, Charset::Utf8));
+            // Repairing the lines counts what damage they had.
+            finding.restored = finding.left = 0;
         } else if (!IsAscii(Lines.substr(0, valid))) {
             // UTF-8 before the fault: broken UTF-8, not another encoding.
             return InvalidAt(valid);
@@ -143,8 +146,12 @@ private:
                 for (size_t at = 0; at < Lines.size();) {
                     const size_t end = std::min(Lines.find('\n', at), Lines.size() - 1) + 1;
                     const std::string_view line = Lines.substr(at, end - at);
-                    const std::optional<std::string> repaired = UngarbleUtf8(line, finding.reading);
-                    out += repaired ? std::string_view(*repaired) : line;
+                    if (const std::optional<std::string> repaired =
+                            UngarbleUtf8(line, finding.reading)) {
+                        out += *repaired;
+                    } else {
+                        out += RepairDamaged(line);
+                    }
                     at = end;
                 }
                 return Put(out);
@@ -163,6 +170,20 @@ private:
                 return error;
             }
         }
+    }
+
+    // A line the mix-up explains once damage on the way is undone; else the
+    // line as it is.
+    std::string RepairDamaged(std::string_view Line) {
+        if (finding.reading.written == Charset::Utf8 && finding.reading.times == 1) {
+            if (const std::optional<DamagedRepair> repaired =
+                    UngarbleDamaged(*Decode(Line, Charset::Utf8), finding.reading.read)) {
+                finding.restored += repaired->restored;
+                finding.left += repaired->left;
+                return Utf8(repaired->text);
+            }
+        }
+        return std::string(Line);
     }
 
     std::string InvalidAt(size_t Offset) const {

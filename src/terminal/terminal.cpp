@@ -200,10 +200,10 @@ void Explain(const QByteArray &Text, Output &Result) {
         Result.Fail(1, QStringLiteral("%1 is not valid UTF-8").arg(Shown(Text)));
         return;
     }
-    const repair::Finding finding = repair::DiagnoseText(*garbled);
+    std::u32string repaired;
+    const repair::Finding finding = repair::DiagnoseText(*garbled, &repaired);
     QString line;
     if (finding.kind == repair::Finding::Kind::MixedUp) {
-        const std::u32string repaired = *repair::Ungarble(*garbled, finding.reading);
         line = QStringLiteral("%1: %2").arg(QString::fromStdString(repair::NameOf(finding.reading)),
                                             QString::fromStdString(repair::Utf8(repaired)));
         if (repaired.size() == 1 && IsoByteOf(repaired.front()) >= 0) {
@@ -212,7 +212,7 @@ void Explain(const QByteArray &Text, Output &Result) {
     } else {
         // Fine as a whole, perhaps with garbled words pasted in.
         std::vector<repair::Reading> used;
-        const std::string repaired = repair::RepairParts(Text.toStdString(), used);
+        const std::string inParts = repair::RepairParts(Text.toStdString(), used);
         if (used.empty()) {
             Result.out += QStringLiteral(
                               "No mix-up explains %1: it reads as it stands better than any "
@@ -225,7 +225,7 @@ void Explain(const QByteArray &Text, Output &Result) {
         for (const repair::Reading &reading : used) {
             line += QString::fromStdString(repair::NameOf(reading)) + QStringLiteral(", ");
         }
-        line += QStringLiteral("in parts: ") + QString::fromStdString(repaired);
+        line += QStringLiteral("in parts: ") + QString::fromStdString(inParts);
     }
     Result.out += line.toUtf8() + '\n';
 }

@@ -5,6 +5,7 @@
 
 #include "repair/damage.h"
 #include "repair/languagemodel.h"
+#include "repair/symbols.h"
 
 namespace repair {
 namespace {
@@ -179,8 +180,12 @@ bool RepairStretch(std::u32string_view Before, std::u32string_view Stretch,
             repaired = std::move(*candidate);
         }
     }
-    if (!chosen) {
-        // Perhaps damaged on the way as well.
+    // Perhaps damaged on the way as well: only where a symbol that fine words
+    // seldom hold says so, as trying costs more than a plain repair.
+    const bool marked = std::any_of(Stretch.begin(), Stretch.end(), [](char32_t C) {
+        return C == 0xFFFD || SymbolOf(C) == SymbolRare;
+    });
+    if (!chosen && marked) {
         for (const Reading &reading : PartReadings()) {
             if (reading.times != 1) {
                 continue;

@@ -11,6 +11,7 @@
 #include "table/charset.h"
 #include "terminal/codeargument.h"
 #include "terminal/codetext.h"
+#include "terminal/commandline.h"
 #include "terminal/repaircommand.h"
 
 namespace {
@@ -49,43 +50,6 @@ const char *const HelpText =
     "no mix-up explains TEXT, a file cannot be read, is not text or cannot be\n"
     "written; 2 for a wrong command line.\n";
 
-// Qt's window options, and whether each takes a value.
-struct QtOption {
-    const char *name;
-    bool takesValue;
-};
-constexpr QtOption QtOptions[] = {
-    {"platform", true},        {"platformpluginpath", true},
-    {"platformtheme", true},   {"plugin", true},
-    {"qwindowgeometry", true}, {"qwindowicon", true},
-    {"qwindowtitle", true},    {"session", true},
-    {"display", true},         {"geometry", true},
-    {"title", true},           {"name", true},
-    {"visual", true},          {"style", true},
-    {"stylesheet", true},      {"qmljsdebugger", false},
-    {"reverse", false},        {"widgetcount", false},
-    {"nograb", false},         {"dograb", false},
-    {"sync", false},
-};
-
-// How many arguments from Argv[At] form a Qt option: 0 for none of Qt's.
-int QtOptionLength(int Argc, char **Argv, int At) {
-    const char *arg = Argv[At];
-    if (arg[0] != '-' || arg[1] == '\0') {
-        return 0;
-    }
-    arg += arg[1] == '-' ? 2 : 1;  // Qt takes -option and --option alike
-    const char *equals = std::strchr(arg, '=');
-    const size_t length = equals != nullptr ? size_t(equals - arg) : std::strlen(arg);
-    for (const QtOption &option : QtOptions) {
-        if (std::strlen(option.name) == length && std::strncmp(arg, option.name, length) == 0) {
-            const bool valueFollows = option.takesValue && equals == nullptr && At + 1 < Argc;
-            return valueFollows ? 2 : 1;
-        }
-    }
-    return 0;
-}
-
 struct Output {
     QByteArray out;
     QByteArray errors;
@@ -96,90 +60,6 @@ struct Output {
         status = std::max(status, Status);
     }
 };
-
-struct CommandLine {
-    bool help = false;
-    bool version = false;
-    bool table = false;
-    QList<QByteArray> explain;
-    QList<QByteArray> pdf;
-    QList<QByteArray> arguments;
-    bool repair = false;
-    QList<QByteArray> output;  // -o
-    bool inPlace = false;
-};
-
-// Reads the options; a wrong command line is told in Errors.
-CommandLine Read(int Argc, char **Argv, Output &Errors) {
-    CommandLine line;
-    bool optionsEnd = false;
-    for (int at = 1; at < Argc; ++at) {
-        const QByteArray arg(Argv[at]);
-        const int qt = optionsEnd ? 0 : QtOptionLength(Argc, Argv, at);
-        if (qt > 0) {
-            at += qt - 1;
-            continue;
-        }
-        const bool negativeNumber = arg.size() > 1 && arg[1] >= '0' && arg[1] <= '9';
-        if (optionsEnd || !arg.startsWith('-') || arg == "-" || negativeNumber) {
-            line.arguments << arg;
-        } else if (arg == "--") {
-            optionsEnd = true;
-        } else if (arg == "-h" || arg == "--help") {
-            line.help = true;
-        } else if (arg == "--version") {
-            line.version = true;
-        } else if (arg == "--table") {
-            line.table = true;
-        } else if (arg == "--repair") {
-            line.repair = true;
-        } else if (arg == "--in-place") {
-            line.inPlace = true;
-        } else if (arg == "--explain" || arg == "--pdf" || arg == "-o" || arg == "--output") {
-            QList<QByteArray> &values = arg == "--pdf"       ? line.pdf
-                                        : arg == "--explain" ? line.explain
-                                                             : line.output;
-            if (at + 1 < Argc) {
-                values << QByteArray(Argv[++at]);
-            } else {
-                Errors.Fail(2, QStringLiteral("%1 needs a value").arg(QString::fromLatin1(arg)));
-            }
-        } else if (arg.startsWith("--explain=")) {
-            line.explain << arg.mid(int(std::strlen("--explain=")));
-        } else if (arg.startsWith("--pdf=")) {
-            line.pdf << arg.mid(int(std::strlen("--pdf=")));
-        } else if (arg.startsWith("--output=")) {
-            line.output << arg.mid(int(std::strlen("--output=")));
-        } else {
-            Errors.Fail(2, QStringLiteral("unknown option %1 (see --help)").arg(Shown(arg)));
-        }
-    }
-    if (Errors.status != 0) {
-        return line;
-    }
-    const int modes = int(line.table) + int(!line.explain.isEmpty()) + int(!line.pdf.isEmpty()) +
-                      int(line.repair);
-    if (modes > 1 || line.explain.size() > 1 || line.pdf.size() > 1) {
-        Errors.Fail(2,
-                    QStringLiteral("--table, --explain, --pdf and --repair each go alone, once"));
-    } else if ((!line.output.isEmpty() || line.inPlace) && !line.repair) {
-        Errors.Fail(2, QStringLiteral("-o and --in-place go with --repair"));
-    } else if (line.output.size() > 1 || (!line.output.isEmpty() && line.inPlace)) {
-        Errors.Fail(2, QStringLiteral("--repair takes one -o, or --in-place"));
-    } else if (line.inPlace && (line.arguments.isEmpty() || line.arguments.contains("-"))) {
-        Errors.Fail(2, QStringLiteral("--in-place repairs files, not standard input"));
-    } else if (line.repair) {
-        // Its arguments are files, any number of them.
-    } else if ((line.table || !line.explain.isEmpty()) && !line.arguments.isEmpty()) {
-        Errors.Fail(2, QStringLiteral("%1 takes no other argument")
-                           .arg(QLatin1String(line.table ? "--table" : "--explain")));
-    } else if (!line.pdf.isEmpty() && line.arguments.size() > 1) {
-        Errors.Fail(2, QStringLiteral("--pdf takes one code to highlight, at most"));
-    } else if (modes == 0 && line.arguments.isEmpty()) {
-        Errors.Fail(2, QStringLiteral("nothing to look up (see --help)"));
-    }
-    return line;
-}
 
 void LookUp(const QList<QByteArray> &Arguments, Output &Result) {
     for (const QByteArray &argument : Arguments) {
@@ -264,20 +144,19 @@ void Quiet(QtMsgType Type, const QMessageLogContext &, const QString &Message) {
 
 }  // namespace
 
-bool WantsTerminal(int Argc, char **Argv) {
-    for (int at = 1; at < Argc; at += std::max(1, QtOptionLength(Argc, Argv, at))) {
-        if (QtOptionLength(Argc, Argv, at) == 0) {
-            return true;
-        }
-    }
-    return false;
-}
-
 int RunTerminal(int Argc, char **Argv) {
     qInstallMessageHandler(Quiet);
+    const CommandLine line = ReadCommandLine(Argc, Argv);
     Output result;
-    const CommandLine line = Read(Argc, Argv, result);
-    if (line.repair && !line.help && !line.version && result.status == 0) {
+    for (const QString &error : line.errors) {
+        result.Fail(2, error);
+    }
+    if (!line.errors.isEmpty()) {
+        // A wrong command line: nothing is done.
+    } else if (line.help || line.version) {
+        result.out =
+            line.help ? QByteArray(HelpText) : QByteArray(Program) + " " + ISO_VERSION + "\n";
+    } else if (line.repair) {
         // It streams, so it writes as it goes rather than whole at the end.
         RepairRequest request;
         for (const QByteArray &file : line.arguments) {
@@ -286,21 +165,14 @@ int RunTerminal(int Argc, char **Argv) {
         request.output = line.output.isEmpty() ? std::string() : line.output.front().toStdString();
         request.inPlace = line.inPlace;
         return RunRepair(request);
-    }
-    if (line.help || line.version) {
-        result = Output();
-        result.out =
-            line.help ? QByteArray(HelpText) : QByteArray(Program) + " " + ISO_VERSION + "\n";
-    } else if (result.status == 0) {
-        if (line.table) {
-            result.out = TextTable().toUtf8();
-        } else if (!line.explain.isEmpty()) {
-            Explain(line.explain.front(), result);
-        } else if (!line.pdf.isEmpty()) {
-            WritePdf(line.pdf.front(), line.arguments, result);
-        } else {
-            LookUp(line.arguments, result);
-        }
+    } else if (line.table) {
+        result.out = TextTable().toUtf8();
+    } else if (!line.explain.isEmpty()) {
+        Explain(line.explain.front(), result);
+    } else if (!line.pdf.isEmpty()) {
+        WritePdf(line.pdf.front(), line.arguments, result);
+    } else {
+        LookUp(line.arguments, result);
     }
     // Nothing half-written: the answer goes out whole, or only the errors do.
     if (!result.errors.isEmpty()) {

@@ -3,9 +3,7 @@
 // The program's terminal interface: look-ups, the table as text, mix-ups
 // explained and the printed page, with no window and no display.
 
-// Whether the command line is for the terminal: it holds anything other than
-// Qt's own window options ("-platform xcb", "-style=fusion").
-bool WantsTerminal(int Argc, char **Argv);
+#include "terminal/commandline.h"
 
 // Does what the command line asks; returns the exit status: 0 done, 1 an
 // argument names nothing, 2 a wrong command line.

@@ -100,6 +100,8 @@ void TestRepairCommand::repairsAFileOrStandardInput_data() {
         << QByteArray("\xFF\xFE") + Encoded(Sentences("de"), "UTF-16LE") << Sentences("de")
         << "UTF-16";
     QTest::newRow("fine Czech") << czech << czech << "no mix-up found";
+    QTest::newRow("fine Czech with a byte order mark")
+        << "\xEF\xBB\xBF" + czech << "\xEF\xBB\xBF" + czech << "no mix-up found";
     // "í" read as Windows-1250 is "Ă" and a soft hyphen, which browsers drop.
     const QByteArray pangram = czech.left(czech.indexOf('\n') + 1);
     QTest::newRow("garbled, a soft hyphen lost on the way")

@@ -62,11 +62,18 @@ void SayError(const std::string &Line) {
 class Replacement {
 public:
     explicit Replacement(const std::string &Path) : path(Path) {
-        temporary = Path + ".repair-XXXXXX";
-        fd = mkstemp(temporary.data());
-        if (fd >= 0) {
-            std::snprintf(interruptedTemporary, sizeof interruptedTemporary, "%s",
-                          temporary.c_str());
+        // Made in the buffer the interrupt handler reads, so that it names
+        // the file from the moment the file exists.
+        const std::string pattern = Path + ".repair-XXXXXX";
+        if (pattern.size() >= sizeof interruptedTemporary) {
+            errno = ENAMETOOLONG;
+            return;
+        }
+        std::memcpy(interruptedTemporary, pattern.c_str(), pattern.size() + 1);
+        fd = mkstemp(interruptedTemporary);
+        temporary = interruptedTemporary;
+        if (fd < 0) {
+            interruptedTemporary[0] = '\0';
         }
     }
     ~Replacement() {

@@ -8,8 +8,13 @@ namespace {
 
 #include "codepages.inc"
 
+// A single-byte code page's place in the generated tables.
+size_t IndexOf(Charset Which) {
+    return size_t(int(Which) - int(Charset::Iso8859_2));
+}
+
 const char32_t *TableOf(Charset Which) {
-    return CodePages[int(Which) - int(Charset::Iso8859_2)];
+    return CodePages[IndexOf(Which)];
 }
 
 // Each single-byte code page's bytes by character, made once: a direct
@@ -26,7 +31,7 @@ const ByteTable &BytesOf(Charset Which) {
     static const auto tables = [] {
         std::array<ByteTable, std::size(CodePages)> made{};
         for (const Charset charset : SingleByteCharsets) {
-            ByteTable &table = made[size_t(int(charset) - int(Charset::Iso8859_2))];
+            ByteTable &table = made[IndexOf(charset)];
             table.direct.fill(-1);
             for (int byte = 0; byte < 256; ++byte) {
                 const char32_t c = TableOf(charset)[byte];
@@ -39,7 +44,7 @@ const ByteTable &BytesOf(Charset Which) {
         }
         return made;
     }();
-    return tables[size_t(int(Which) - int(Charset::Iso8859_2))];
+    return tables[IndexOf(Which)];
 }
 
 // The byte of C in a single-byte code page, or -1.
@@ -60,24 +65,14 @@ std::pair<char32_t, size_t> NextUtf8(std::string_view Bytes, size_t At) {
     if (lead < 0x80) {
         return {lead, 1};
     }
-    size_t length = 0;
-    char32_t point = 0;
-    char32_t least = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        point = lead & 0x1F;
-        least = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        point = lead & 0x0F;
-        least = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        point = lead & 0x07;
-        least = 0x10000;
-    } else {
+    const size_t length = size_t(Utf8SequenceLength(lead));
+    if (length == 0) {
         return {0, 0};
     }
+    // The lead's own bits, and the least code point each length may hold.
+    char32_t point = lead & (0x7F >> length);
+    constexpr char32_t Least[] = {0, 0, 0x80, 0x800, 0x10000};
+    const char32_t least = Least[length];
     if (At + length > Bytes.size()) {
         return {0, 0};
     }
@@ -196,14 +191,10 @@ bool EncodesToUtf8(std::u32string_view Text, Charset As) {
                 return false;
             }
             --continuations;
-        } else if (byte >= 0xC2 && byte <= 0xDF) {
-            continuations = 1;
-        } else if (byte >= 0xE0 && byte <= 0xEF) {
-            continuations = 2;
-        } else if (byte >= 0xF0 && byte <= 0xF4) {
-            continuations = 3;
-        } else if (byte >= 0x80) {
+        } else if (Utf8SequenceLength(byte) == 0) {
             return false;
+        } else {
+            continuations = Utf8SequenceLength(byte) - 1;
         }
     }
     // Overlong forms and surrogates are left to the full decoding.
@@ -219,13 +210,13 @@ std::string DecodeToUtf8(std::string_view Bytes, Charset From) {
         std::array<std::array<std::string, 256>, std::size(CodePages)> made;
         for (const Charset charset : SingleByteCharsets) {
             for (int byte = 0; byte < 256; ++byte) {
-                made[size_t(int(charset) - int(Charset::Iso8859_2))][size_t(byte)] =
+                made[IndexOf(charset)][size_t(byte)] =
                     Utf8(std::u32string(1, TableOf(charset)[byte]));
             }
         }
         return made;
     }();
-    const auto &form = forms[size_t(int(From) - int(Charset::Iso8859_2))];
+    const auto &form = forms[IndexOf(From)];
     std::string text;
     text.reserve(Bytes.size() * 2);
     for (const char byte : Bytes) {

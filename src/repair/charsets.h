@@ -53,6 +53,16 @@ std::string DecodeToUtf8(std::string_view Bytes, Charset From);
 // Text as UTF-8; every code point has a form.
 std::string Utf8(std::u32string_view Text);
 
+// How long a well-formed UTF-8 sequence that Lead starts is: 1 to 4 bytes,
+// or 0 for a byte no sequence starts with (a continuation, C0, C1, F5-FF).
+constexpr int Utf8SequenceLength(int Lead) {
+    return Lead < 0x80                    ? 1
+           : Lead >= 0xC2 && Lead <= 0xDF ? 2
+           : Lead >= 0xE0 && Lead <= 0xEF ? 3
+           : Lead >= 0xF0 && Lead <= 0xF4 ? 4
+                                          : 0;
+}
+
 // The length of the longest prefix of Bytes that is well-formed UTF-8.
 size_t ValidUtf8Prefix(std::string_view Bytes);
 

@@ -16,13 +16,6 @@ constexpr unsigned char NoBreakSpace = 0xA0;
 // A guess must read better than the next one by this many quarter bits.
 constexpr long GuessMargin = 16;
 
-int SequenceLength(int Lead) {
-    return Lead >= 0xC2 && Lead <= 0xDF   ? 2
-           : Lead >= 0xE0 && Lead <= 0xEF ? 3
-           : Lead >= 0xF0 && Lead <= 0xF4 ? 4
-                                          : 0;
-}
-
 // The code point of a UTF-8 sequence, or 0 where it is not well-formed.
 char32_t CodePointOf(const std::vector<unsigned char> &Bytes) {
     const std::string text(Bytes.begin(), Bytes.end());
@@ -90,7 +83,7 @@ std::optional<DamagedRepair> Restore(std::u32string_view Garbled, Charset Read, 
             continue;
         }
         const int lead = ByteIn(c, Read);
-        const int length = lead < 0 ? 0 : SequenceLength(lead);
+        const int length = lead < 0x80 ? 0 : Utf8SequenceLength(lead);
         if (length == 0) {
             return std::nullopt;
         }

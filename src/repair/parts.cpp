@@ -45,7 +45,7 @@ const std::array<unsigned char, SignsEnd> &Signs() {
                 if (c >= SignsEnd) {
                     continue;
                 }
-                if (byte >= 0xC2 && byte <= 0xF4) {
+                if (Utf8SequenceLength(byte) > 1) {
                     made[c] |= (1 << r);
                 } else if (byte < 0xC0) {
                     made[c] |= (0x10 << r);

@@ -7,6 +7,7 @@
 #include "iconvref.h"
 #include "repair/mixup.h"
 #include "repair/parts.h"
+#include "repair/stretches.h"
 
 using namespace repair;
 
@@ -175,6 +176,7 @@ private slots:
     void cleanTextStaysAsItIs();
     void legacySentencesAreToldApart_data();
     void legacySentencesAreToldApart();
+    void shownTextMarksWhatCannotBeSeen();
 };
 
 void TestRepair::codePagesAgreeWithIcu_data() {
@@ -429,6 +431,37 @@ void TestRepair::legacySentencesAreToldApart() {
     const Charset found = DiagnoseLegacy(bytes.toStdString());
     QCOMPARE(Q(*Decode(bytes.toStdString(), found)), sentence);
     QCOMPARE(NameOf(found), NameOf(Charset(charset)));
+}
+
+void TestRepair::shownTextMarksWhatCannotBeSeen() {
+    // Every control, format character, separator and space but the plain
+    // one, as the Unicode data has them, shows by its code point; nothing
+    // else does.
+    QFile data(QStringLiteral(UNICODE_DATA_DIR "/UnicodeData.txt"));
+    QVERIFY(data.open(QIODevice::ReadOnly));
+    std::vector<bool> invisible(0x110000);
+    for (char32_t c = 0xD800; c <= 0xDFFF; ++c) {
+        invisible[c] = true;  // surrogates
+    }
+    while (!data.atEnd()) {
+        const QList<QByteArray> fields = data.readLine().split(';');
+        const char32_t c = fields[0].toUInt(nullptr, 16);
+        const QByteArray category = fields[2];
+        invisible[c] = category == "Cc" || category == "Cf" || category == "Zl" ||
+                       category == "Zp" || category == "Cs" || (category == "Zs" && c != U' ');
+    }
+    for (char32_t c = 0; c < 0x110000; ++c) {
+        const std::string shown = Shown(std::u32string(1, c), 10);
+        char point[16];
+        std::snprintf(point, sizeof point, "<U+%04X>", unsigned(c));
+        if ((shown == point) != invisible[c]) {
+            QFAIL(qPrintable(QStringLiteral("U+%1 shows as %2")
+                                 .arg(uint(c), 4, 16, QLatin1Char('0'))
+                                 .arg(QString::fromStdString(shown))));
+        }
+    }
+    QCOMPARE(Shown(U"abc\u00ADdef", 5), std::string("abc<U+00AD>d\u2026"));
+    QCOMPARE(Shown(U"abcde", 5), std::string("abcde"));
 }
 
 QTEST_APPLESS_MAIN(TestRepair)

@@ -1,5 +1,6 @@
-// --repair as a user runs it: the built program on files, standard input
-// and pipes, its output, report lines, exit status and the files it leaves.
+// --repair and --check as a user runs them: the built program on files,
+// standard input and pipes, its output, report lines, exit status and the
+// files it leaves.
 #include <signal.h>
 #include <sys/stat.h>
 
@@ -15,14 +16,34 @@ struct Run {
     int status = -1;
 };
 
-Run Repair(const QStringList &Arguments, const QByteArray &Input = QByteArray()) {
+Run Launch(const QStringList &Arguments, const QByteArray &Input = QByteArray()) {
     QProcess process;
-    process.start(QStringLiteral(APP_PATH), QStringList{"--repair"} + Arguments);
+    process.start(QStringLiteral(APP_PATH), Arguments);
     process.write(Input);
     process.closeWriteChannel();
     process.waitForFinished(120000);
     return {process.readAllStandardOutput(), process.readAllStandardError(),
             process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1};
+}
+
+Run Repair(const QStringList &Arguments, const QByteArray &Input = QByteArray()) {
+    return Launch(QStringList{"--repair"} + Arguments, Input);
+}
+
+Run Check(const QStringList &Arguments, const QByteArray &Input = QByteArray()) {
+    return Launch(QStringList{"--check"} + Arguments, Input);
+}
+
+// A quoted stretch of a --check line as the text has it: "<U+00AD>" is the
+// soft hyphen.
+QString Unquoted(QString Shown) {
+    static const QRegularExpression point(QStringLiteral("<U\\+([0-9A-F]{4,6})>"));
+    QRegularExpressionMatch match;
+    while ((match = point.match(Shown)).hasMatch()) {
+        const char32_t c = match.captured(1).toUInt(nullptr, 16);
+        Shown.replace(match.capturedStart(), match.capturedLength(), QString::fromUcs4(&c, 1));
+    }
+    return Shown;
 }
 
 QByteArray Sentences(const char *Language) {
@@ -70,6 +91,11 @@ private slots:
     void inPlaceKeepsModeAndLeavesFineFilesAlone();
     void interruptedRunLeavesNoFileHalfWritten();
     void aPipeIsRepairedAsItArrives();
+    void checkPointsAtWhatRepairChanges_data();
+    void checkPointsAtWhatRepairChanges();
+    void checkNamesAWholeFileInAnotherEncoding_data();
+    void checkNamesAWholeFileInAnotherEncoding();
+    void checkExitStatus();
 
 private:
     QTemporaryDir dir;
@@ -303,6 +329,174 @@ void TestRepairCommand::aPipeIsRepairedAsItArrives() {
     QVERIFY(process.waitForFinished(20000));
     out += process.readAllStandardOutput();
     QCOMPARE(out, Sentences("pl").repeated(copies));
+}
+
+void TestRepairCommand::checkPointsAtWhatRepairChanges_data() {
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("mixUp");  // empty: the text is fine
+    const char *const languages[] = {"cs", "pl", "sk", "hu", "sl", "hr", "de"};
+    const std::pair<const char *, const char *> readings[] = {{"CP1250", "Windows-1250"},
+                                                              {"ISO-8859-2", "ISO 8859-2"},
+                                                              {"ISO-8859-1", "ISO 8859-1"},
+                                                              {"CP1252", "Windows-1252"}};
+    for (size_t i = 0; i < std::size(languages); ++i) {
+        const QByteArray text = Sentences(languages[i]);
+        const auto &[encoding, name] = readings[i % std::size(readings)];
+        const QString mixUp = QStringLiteral("UTF-8 read as %1").arg(QLatin1String(name));
+        QTest::addRow("%s garbled through, %s", languages[i], encoding)
+            << ReadAs(text, encoding) << mixUp;
+        // A line, and a word in another line, copied from a garbled page.
+        QList<QByteArray> lines = text.split('\n');
+        lines[2] = ReadAs(lines[2], encoding);
+        QList<QByteArray> words = lines[5].split(' ');
+        const qsizetype longest = std::max_element(words.begin(), words.end(),
+                                                   [](const QByteArray &A, const QByteArray &B) {
+                                                       return A.size() < B.size();
+                                                   }) -
+                                  words.begin();
+        words[longest] = ReadAs(words[longest], encoding);
+        lines[5] = words.join(' ');
+        QTest::addRow("%s with a garbled line and word, %s", languages[i], encoding)
+            << lines.join('\n') << mixUp;
+        QTest::addRow("%s fine", languages[i]) << text << QString();
+    }
+    const QByteArray czech = Sentences("cs");
+    // Word by word, so that no stretch is long enough to be cut.
+    const QByteArray czechWords = QByteArray(czech).replace(' ', '\n');
+    QTest::newRow("twice") << ReadAs(ReadAs(czechWords, "CP1250"), "CP1250")
+                           << "UTF-8 read as Windows-1250 twice";
+    // Columns count characters: tabs, letters of two and four bytes, and
+    // a CR LF line end before and around the garbled word.
+    QTest::newRow("columns in characters")
+        << "\tžluťoučký 😀 kůň\r\n\t😀 " + ReadAs("Příliš", "CP1250") + " ďábelské\r\n"
+        << "UTF-8 read as Windows-1250";
+    const QByteArray pangram = czech.left(czech.indexOf('\n') + 1);
+    QTest::newRow("a soft hyphen lost on the way")
+        << ReadAs(pangram, "CP1250").replace("\xC2\xAD", "") << "UTF-8 read as Windows-1250";
+    QFile other(QStringLiteral(TEXTS_DIR "/other/other.txt"));
+    QVERIFY(other.open(QIODevice::ReadOnly));
+    QTest::newRow("other languages, emoji and code") << other.readAll() << QString();
+    QTest::newRow("with a byte order mark") << "\xEF\xBB\xBF" + czech << QString();
+    QTest::newRow("empty") << QByteArray() << QString();
+}
+
+void TestRepairCommand::checkPointsAtWhatRepairChanges() {
+    QFETCH(QByteArray, input);
+    QFETCH(QString, mixUp);
+    const QString file = dir.filePath(QStringLiteral("checked.txt"));
+    QVERIFY(Write(file, input));
+    const Run check = Check({file});
+    const Run repair = Repair({file});
+    QCOMPARE(check.err, QByteArray());
+    QCOMPARE(repair.status, 0);
+    if (mixUp.isEmpty()) {
+        QCOMPARE(check.out, QByteArray());
+        QCOMPARE(check.status, 0);
+        QCOMPARE(repair.out, input);
+        return;
+    }
+    QCOMPARE(check.status, 1);
+    // Each line points at the garbled text where it stands; putting in
+    // what it should be, everywhere, gives what --repair writes.
+    const QRegularExpression pattern(
+        QStringLiteral("^(.*):(\\d+):(\\d+): (.*): \u201C(.*)\u201D should be \u201C(.*)\u201D$"));
+    QList<QList<uint>> lines;
+    for (const QByteArray &line : input.split('\n')) {
+        lines << QString::fromUtf8(line).toUcs4();
+    }
+    QList<QList<uint>> repaired = lines;
+    int previousLine = 0;
+    int shift = 0;
+    const QStringList said = QString::fromUtf8(check.out).split('\n', Qt::SkipEmptyParts);
+    QVERIFY(!said.isEmpty());
+    for (const QString &each : said) {
+        const QRegularExpressionMatch match = pattern.match(each);
+        QVERIFY2(match.hasMatch(), qPrintable(each));
+        QCOMPARE(match.captured(1), file);
+        QVERIFY2(match.captured(4) == mixUp || repair.err.contains(match.captured(4).toUtf8()),
+                 qPrintable(each));
+        const int line = match.captured(2).toInt() - 1;
+        const int column = match.captured(3).toInt() - 1;
+        const QList<uint> garbled = Unquoted(match.captured(5)).toUcs4();
+        const QList<uint> wanted = Unquoted(match.captured(6)).toUcs4();
+        QVERIFY2(line >= 0 && line < lines.size(), qPrintable(each));
+        QVERIFY2(lines[line].mid(column, garbled.size()) == garbled, qPrintable(each));
+        if (line != previousLine) {
+            shift = 0;
+            previousLine = line;
+        }
+        QList<uint> &target = repaired[line];
+        target.remove(column + shift, garbled.size());
+        for (qsizetype i = 0; i < wanted.size(); ++i) {
+            target.insert(column + shift + i, wanted[i]);
+        }
+        shift += int(wanted.size() - garbled.size());
+    }
+    QByteArray rebuilt;
+    for (const QList<uint> &line : repaired) {
+        rebuilt +=
+            (rebuilt.isNull() ? QString() : QStringLiteral("\n")).toUtf8() +
+            QString::fromUcs4(reinterpret_cast<const char32_t *>(line.constData()), line.size())
+                .toUtf8();
+    }
+    QCOMPARE(rebuilt, repair.out);
+}
+
+void TestRepairCommand::checkNamesAWholeFileInAnotherEncoding_data() {
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("ISO 8859-2") << Encoded(Sentences("cs"), "ISO-8859-2") << "ISO 8859-2";
+    QTest::newRow("Windows-1250") << Encoded(Sentences("pl"), "CP1250") << "Windows-1250";
+    QTest::newRow("UTF-16") << QByteArray("\xFF\xFE") + Encoded(Sentences("de"), "UTF-16LE")
+                            << "UTF-16";
+}
+
+void TestRepairCommand::checkNamesAWholeFileInAnotherEncoding() {
+    QFETCH(QByteArray, input);
+    QFETCH(QString, said);
+    const QString file = dir.filePath(QStringLiteral("legacy.txt"));
+    QVERIFY(Write(file, input));
+    const Run run = Check({file});
+    QCOMPARE(QString::fromUtf8(run.out), file + ": " + said + ", not UTF-8\n");
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.status, 1);
+    // Standard input, named as compilers name it.
+    const Run piped = Check({}, input);
+    QCOMPARE(QString::fromUtf8(piped.out), "<stdin>: " + said + ", not UTF-8\n");
+}
+
+void TestRepairCommand::checkExitStatus() {
+    const QString fine = dir.filePath(QStringLiteral("fine.txt"));
+    QVERIFY(Write(fine, Sentences("sl")));
+    Run run = Check({fine, "-"}, Sentences("hr"));
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.status, 0);
+    // A file that cannot be read is said, and the others are still checked.
+    const QString garbled = dir.filePath(QStringLiteral("garbled.txt"));
+    QVERIFY(Write(garbled, ReadAs(Sentences("hr"), "CP1250")));
+    const QString missing = dir.filePath(QStringLiteral("missing.txt"));
+    run = Check({missing, fine, "/proc/self/mem", garbled});
+    QCOMPARE(QString::fromUtf8(run.err),
+             "iso8859-2-table: " + missing + ": No such file or directory\n" +
+                 "iso8859-2-table: /proc/self/mem: Input/output error\n");
+    QVERIFY(run.out.startsWith((garbled + ":1:").toUtf8()));
+    QCOMPARE(run.status, 1);
+    run = Check({missing, fine});
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.status, 1);
+    // A long stretch is cut.
+    const QByteArray words = QByteArray("žluťoučký ").repeated(20);
+    run = Check({}, ReadAs(words, "CP1250"));
+    const QString shown = Unquoted(QString::fromUtf8(run.out).section(QChar(0x201C), 1, 1));
+    QCOMPARE(shown, QString::fromUtf8(ReadAs(words, "CP1250")).left(60) + QChar(0x2026) +
+                        QChar(0x201D) + QStringLiteral(" should be "));
+    // Not for a wrong command line.
+    for (const QStringList &wrong : {QStringList{"-o", "out.txt", fine},
+                                     QStringList{"--in-place", fine}, QStringList{"--repair"}}) {
+        run = Check(wrong);
+        QCOMPARE(run.status, 2);
+        QCOMPARE(run.out, QByteArray());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestRepairCommand)

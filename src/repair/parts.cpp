@@ -6,6 +6,7 @@
 #include "repair/damage.h"
 #include "repair/languagemodel.h"
 #include "repair/symbols.h"
+#include "repair/words.h"
 
 namespace repair {
 namespace {
@@ -13,8 +14,8 @@ namespace {
 // A stretch is repaired when that makes it cheaper by this many quarter bits.
 constexpr long PartMargin = 8;
 
-// The mix-ups a stretch copied from a garbled page shows: UTF-8 read as a
-// single-byte code page, once or twice.
+}  // namespace
+
 const std::vector<Reading> &PartReadings() {
     static const std::vector<Reading> readings = [] {
         std::vector<Reading> utf8;
@@ -27,6 +28,8 @@ const std::vector<Reading> &PartReadings() {
     }();
     return readings;
 }
+
+namespace {
 
 // For each character below the end of the symbols block, which of the four
 // single-byte readings of UTF-8 show a lead byte (low bits) or a
@@ -210,26 +213,15 @@ bool RepairStretch(std::u32string_view Before, std::u32string_view Stretch,
     return true;
 }
 
-// What separates words. Not the no-break space: garbled UTF-8 is full of it.
-bool IsSpace(char32_t C) {
-    return C == U' ' || C == U'\t' || C == U'\r';
-}
-
-// Marks that may stand around a garbled word without being part of it.
-bool IsOuterPunctuation(char32_t C) {
-    return std::u32string_view(U"\"'()[]{}<>.,;:!?\u201E\u201C\u201D\u201A\u2018\u2019\u00AB\u00BB")
-               .find(C) != std::u32string_view::npos;
-}
-
 // One line, word by word: a line garbled through is so in every word.
 void RepairLine(std::u32string_view Line, std::u32string &Out, std::vector<Mended> &Done) {
     for (size_t at = 0; at < Line.size();) {
         size_t end = at;
-        while (end < Line.size() && IsSpace(Line[end]) == IsSpace(Line[at])) {
+        while (end < Line.size() && IsWordSpace(Line[end]) == IsWordSpace(Line[at])) {
             ++end;
         }
         std::u32string_view word = Line.substr(at, end - at);
-        if (IsSpace(Line[at]) || !LooksGarbled(word)) {
+        if (IsWordSpace(Line[at]) || !LooksGarbled(word)) {
             Out += word;
         } else {
             // Else without the quotes and stops around it, which garbled

@@ -11,6 +11,10 @@
 
 namespace repair {
 
+// The mix-ups a stretch copied from a garbled page shows: UTF-8 read as a
+// single-byte code page, once or twice.
+const std::vector<Reading> &PartReadings();
+
 // Lines of well-formed UTF-8 with each garbled stretch repaired: a whole
 // line, or a word, that UTF-8 read as another encoding (once or twice)
 // explains clearly better than it reads as it stands. Each mix-up repaired

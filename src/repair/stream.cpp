@@ -56,9 +56,13 @@ bool Utf16ToUtf8(std::string &Units, bool BigEndian, bool AtEnd, std::string &Ou
     return true;
 }
 
+// Takes each piece of the repair: the lines read (for UTF-16, its code
+// units), what they were repaired into, and what the text was found to be.
+using Sink = std::function<bool(const Finding &, std::string_view, std::string_view)>;
+
 class Repairer {
 public:
-    Repairer(const std::function<bool(std::string_view)> &Write) : write(Write) {}
+    Repairer(const Sink &Write) : write(Write) {}
 
     // Repairs the complete lines of Pending (all of it at the end) and
     // drops them from it; empty, or what is wrong.
@@ -68,6 +72,7 @@ public:
             if (!Utf16ToUtf8(Pending, bigEndian, AtEnd, out)) {
                 return "not text: invalid UTF-16";
             }
+            in = Pending;
             return Put(out);
         }
         size_t end = AtEnd ? Pending.size() : Pending.rfind('\n');
@@ -88,6 +93,7 @@ public:
                                   size_t(static_cast<const char *>(nul) - lines.data())) +
                    ")";
         }
+        in = lines;
         std::string error = decided || IsAscii(lines) ? Repair(lines) : Decide(lines);
         if (error.empty()) {
             consumed += end;
@@ -191,21 +197,20 @@ private:
     }
 
     std::string Put(std::string_view Bytes) {
-        return Bytes.empty() || write(Bytes) ? std::string() : std::string("cannot write");
+        return Bytes.empty() || write(finding, in, Bytes) ? std::string()
+                                                          : std::string("cannot write");
     }
 
-    const std::function<bool(std::string_view)> &write;
+    const Sink &write;
+    std::string_view in;  // the lines being repaired
     size_t consumed = 0;
     bool decided = false;
     bool utf16 = false;
     bool bigEndian = false;
 };
 
-}  // namespace
-
-StreamOutcome RepairStream(const std::function<long(char *, size_t)> &Read,
-                           const std::function<bool(std::string_view)> &Write,
-                           const std::function<std::string()> &ReadError) {
+StreamOutcome Run(const std::function<long(char *, size_t)> &Read, const Sink &Write,
+                  const std::function<std::string()> &ReadError) {
     Repairer repairer(Write);
     std::string pending;
     bool started = false;
@@ -231,6 +236,52 @@ StreamOutcome RepairStream(const std::function<long(char *, size_t)> &Read,
         }
     }
     return {repairer.finding, {}};
+}
+
+}  // namespace
+
+StreamOutcome RepairStream(const std::function<long(char *, size_t)> &Read,
+                           const std::function<bool(std::string_view)> &Write,
+                           const std::function<std::string()> &ReadError) {
+    return Run(
+        Read, [&](const Finding &, std::string_view, std::string_view Out) { return Write(Out); },
+        ReadError);
+}
+
+StreamOutcome CheckStream(
+    const std::function<long(char *, size_t)> &Read,
+    const std::function<void(const Finding &, size_t, const Stretch &)> &Found,
+    const std::function<std::string()> &ReadError) {
+    size_t line = 1;
+    const auto compare = [&](const Finding &What, std::string_view In, std::string_view Out) {
+        // A text in another encoding is converted as a whole.
+        if (What.kind == Finding::Kind::Legacy || What.kind == Finding::Kind::Utf16) {
+            return true;
+        }
+        if (In == Out) {
+            line += size_t(std::count(In.begin(), In.end(), '\n'));
+            return true;
+        }
+        // Repairs keep every line where it was.
+        while (!In.empty()) {
+            const size_t inEnd = std::min(In.find('\n'), In.size());
+            const size_t outEnd = std::min(Out.find('\n'), Out.size());
+            const std::string_view before = In.substr(0, inEnd);
+            const std::string_view after = Out.substr(0, outEnd);
+            if (before != after) {
+                const std::u32string garbled = *Decode(before, Charset::Utf8);
+                for (const Stretch &stretch :
+                     ChangedStretches(garbled, *Decode(after, Charset::Utf8))) {
+                    Found(What, line, stretch);
+                }
+            }
+            In.remove_prefix(std::min(inEnd + 1, In.size()));
+            Out.remove_prefix(std::min(outEnd + 1, Out.size()));
+            ++line;
+        }
+        return true;
+    };
+    return Run(Read, compare, ReadError);
 }
 
 }  // namespace repair

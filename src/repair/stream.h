@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "repair/mixup.h"
+#include "repair/stretches.h"
 
 // Repairs a text as it streams by: what happened to it is found in a
 // bounded look-ahead, then every line is repaired the same way, so memory
@@ -23,6 +24,14 @@ struct StreamOutcome {
 StreamOutcome RepairStream(const std::function<long(char *, size_t)> &Read,
                            const std::function<bool(std::string_view)> &Write,
                            const std::function<std::string()> &ReadError);
+
+// RepairStream that writes nothing: each stretch the repair would change
+// goes to Found, with the finding so far and its line (from 1), in order.
+// A text in another encoding as a whole (Legacy, Utf16) has no stretches.
+StreamOutcome CheckStream(
+    const std::function<long(char *, size_t)> &Read,
+    const std::function<void(const Finding &, size_t, const Stretch &)> &Found,
+    const std::function<std::string()> &ReadError);
 
 // The longest line a text may have: past it, it is not taken for text.
 inline constexpr size_t MaxLineBytes = 16 << 20;

@@ -69,6 +69,8 @@ CommandLine ReadCommandLine(int Argc, char **Argv) {
             line.table = true;
         } else if (arg == "--repair") {
             line.repair = true;
+        } else if (arg == "--check") {
+            line.check = true;
         } else if (arg == "--in-place") {
             line.inPlace = true;
         } else if (arg == "--explain" || arg == "--pdf" || arg == "-o" || arg == "--output") {
@@ -98,17 +100,17 @@ CommandLine ReadCommandLine(int Argc, char **Argv) {
         return line;
     }
     const int modes = int(line.table) + int(!line.explain.isEmpty()) + int(!line.pdf.isEmpty()) +
-                      int(line.repair);
+                      int(line.repair) + int(line.check);
     if (modes > 1 || line.explain.size() > 1 || line.pdf.size() > 1) {
-        fail(QStringLiteral("--table, --explain, --pdf and --repair each go alone, once"));
+        fail(QStringLiteral("--table, --explain, --pdf, --repair and --check each go alone, once"));
     } else if ((!line.output.isEmpty() || line.inPlace) && !line.repair) {
         fail(QStringLiteral("-o and --in-place go with --repair"));
     } else if (line.output.size() > 1 || (!line.output.isEmpty() && line.inPlace)) {
         fail(QStringLiteral("--repair takes one -o, or --in-place"));
     } else if (line.inPlace && (line.arguments.isEmpty() || line.arguments.contains("-"))) {
         fail(QStringLiteral("--in-place repairs files, not standard input"));
-    } else if (line.repair) {
-        // Its arguments are files, any number of them.
+    } else if (line.repair || line.check) {
+        // Their arguments are files, any number of them.
     } else if ((line.table || !line.explain.isEmpty()) && !line.arguments.isEmpty()) {
         fail(QStringLiteral("%1 takes no other argument")
                  .arg(QLatin1String(line.table ? "--table" : "--explain")));

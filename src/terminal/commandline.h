@@ -14,9 +14,10 @@ struct CommandLine {
     QList<QByteArray> explain;  // --explain's TEXT
     QList<QByteArray> pdf;      // --pdf's FILE
     bool repair = false;
+    bool check = false;
     QList<QByteArray> output;  // -o
     bool inPlace = false;
-    QList<QByteArray> arguments;  // codes to look up, or files to repair
+    QList<QByteArray> arguments;  // codes to look up, or files to repair or check
     QStringList errors;           // what is wrong with it: nothing is to be done
 };
 

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "repair/stream.h"
+#include "terminal/inputfile.h"
 
 namespace {
 
@@ -111,30 +112,6 @@ private:
     int fd = -1;
 };
 
-struct Input {
-    std::string name;  // as named; empty for unnamed standard input
-    int fd = -1;
-    std::string error;
-};
-
-Input Open(const std::string &Name, bool Named) {
-    Input input{Named ? Name : std::string(), -1, {}};
-    if (Name == "-") {
-        input.fd = 0;
-        return input;
-    }
-    input.fd = open(Name.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat status {};
-    if (input.fd < 0) {
-        input.error = std::strerror(errno);
-    } else if (fstat(input.fd, &status) == 0 && S_ISDIR(status.st_mode)) {
-        input.error = "is a directory";
-        close(input.fd);
-        input.fd = -1;
-    }
-    return input;
-}
-
 std::string Prefix(const Input &In) {
     return In.name.empty() ? std::string() : In.name + ": ";
 }
@@ -143,15 +120,6 @@ std::string Prefix(const Input &In) {
 // waits until the input ends or HeldBack bytes are ready.
 repair::StreamOutcome RepairInto(const Input &In, int Fd, bool Hold, bool &WriteFailed) {
     std::string held;
-    int readErrno = 0;
-    const auto read = [&](char *Buffer, size_t Size) -> long {
-        ssize_t got;
-        do {
-            got = ::read(In.fd, Buffer, Size);
-        } while (got < 0 && errno == EINTR);
-        readErrno = errno;
-        return long(got);
-    };
     const auto write = [&](std::string_view Bytes) {
         if (Hold) {
             held.append(Bytes);
@@ -168,8 +136,8 @@ repair::StreamOutcome RepairInto(const Input &In, int Fd, bool Hold, bool &Write
         held.clear();
         return true;
     };
-    repair::StreamOutcome outcome =
-        repair::RepairStream(read, write, [&] { return std::string(std::strerror(readErrno)); });
+    const InputReader reader = ReaderOf(In);
+    repair::StreamOutcome outcome = repair::RepairStream(reader.read, write, reader.error);
     if (outcome.error.empty() && !held.empty() && !WriteAll(Fd, held)) {
         WriteFailed = true;
         outcome.error = "cannot write";
@@ -249,8 +217,7 @@ int RunRepair(const RepairRequest &Request) {
             return 1;
         }
         if (!outcome.error.empty()) {
-            SayError((in.name.empty() ? std::string("standard input") : in.name) + ": " +
-                     outcome.error);
+            SayError(NameForErrors(in) + ": " + outcome.error);
             status = 1;
             continue;
         }

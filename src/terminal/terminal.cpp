@@ -9,6 +9,7 @@
 #include "repair/mixup.h"
 #include "repair/parts.h"
 #include "table/charset.h"
+#include "terminal/checkcommand.h"
 #include "terminal/codeargument.h"
 #include "terminal/codetext.h"
 #include "terminal/commandline.h"
@@ -23,6 +24,7 @@ const char *const HelpText =
     "       iso8859-2-table --table\n"
     "       iso8859-2-table --explain TEXT\n"
     "       iso8859-2-table --repair [-o OUTPUT | --in-place] [FILE...]\n"
+    "       iso8859-2-table --check [FILE...]\n"
     "       iso8859-2-table --pdf FILE [ARG]\n"
     "\n"
     "Shows the 256 codes of ISO 8859-2 (Latin-2). Without arguments it opens its\n"
@@ -39,6 +41,12 @@ const char *const HelpText =
     "                  Central European, ISO 8859-1 and UTF-16 text is converted\n"
     "  -o OUTPUT       with --repair: write to OUTPUT, whole or not at all\n"
     "  --in-place      with --repair: replace each FILE that needed repair\n"
+    "  --check         point at every garbled stretch of each FILE (standard input\n"
+    "                  when none, or for -), one line each, as compilers do:\n"
+    "                  FILE:LINE:COLUMN: MIX-UP: \u201CGARBLED\u201D should be "
+    "\u201CREPAIRED\u201D;\n"
+    "                  a FILE in a legacy encoding gets FILE: ENCODING, not UTF-8.\n"
+    "                  It points at exactly what --repair changes.\n"
     "  --pdf FILE      write the page the Print button prints to the PDF file\n"
     "                  FILE, with ARG's code on the green square\n"
     "  -h, --help      show this help and exit\n"
@@ -47,8 +55,8 @@ const char *const HelpText =
     "The window also takes Qt's own options, such as -platform and -style.\n"
     "\n"
     "Exit status: 0 when done; 1 when an argument names no code of ISO 8859-2,\n"
-    "no mix-up explains TEXT, a file cannot be read, is not text or cannot be\n"
-    "written; 2 for a wrong command line.\n";
+    "no mix-up explains TEXT, --check found anything, a file cannot be read, is\n"
+    "not text or cannot be written; 2 for a wrong command line.\n";
 
 struct Output {
     QByteArray out;
@@ -165,6 +173,12 @@ int RunTerminal(int Argc, char **Argv) {
         request.output = line.output.isEmpty() ? std::string() : line.output.front().toStdString();
         request.inPlace = line.inPlace;
         return RunRepair(request);
+    } else if (line.check) {
+        std::vector<std::string> inputs;
+        for (const QByteArray &file : line.arguments) {
+            inputs.push_back(file.toStdString());
+        }
+        return RunCheck(inputs);
     } else if (line.table) {
         result.out = TextTable().toUtf8();
     } else if (!line.explain.isEmpty()) {

@@ -1,10 +1,12 @@
 // libFuzzer target: any bytes through the repair engine, in chunks of any
 // size. It must neither crash nor break its promises: fine text comes out
-// byte for byte, and a repair garbles back to exactly what it repaired.
+// byte for byte, a repair garbles back to exactly what it repaired, and a
+// check points at exactly what the repair changes.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "repair/mixup.h"
 #include "repair/stream.h"
@@ -17,27 +19,68 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size) {
     const size_t chunk = size_t(Data[0] % 64) + 1;
     const std::string_view input(reinterpret_cast<const char *>(Data) + 1, Size - 1);
     size_t at = 0;
+    const auto read = [&](char *Buffer, size_t Room) -> long {
+        const size_t n = std::min({chunk, Room, input.size() - at});
+        std::memcpy(Buffer, input.data() + at, n);
+        at += n;
+        return long(n);
+    };
+    const auto readError = [] { return std::string("read error"); };
     std::string output;
     const repair::StreamOutcome outcome = repair::RepairStream(
-        [&](char *Buffer, size_t Room) -> long {
-            const size_t n = std::min({chunk, Room, input.size() - at});
-            std::memcpy(Buffer, input.data() + at, n);
-            at += n;
-            return long(n);
-        },
+        read,
         [&](std::string_view Bytes) {
             output.append(Bytes);
             return true;
         },
-        [] { return std::string("read error"); });
+        readError);
     if (outcome.error.empty() && outcome.finding.kind == repair::Finding::Kind::Clean &&
         output != input) {
         std::abort();  // fine text must pass unchanged
     }
-    const std::optional<std::u32string> text = repair::Decode(input, repair::Charset::Utf8);
-    if (text) {
+    // The check's stretches, put in place, give the repair.
+    std::vector<std::u32string> lines(1);
+    const size_t valid = repair::ValidUtf8Prefix(input);
+    const bool whole = valid == input.size();
+    const std::u32string text = *repair::Decode(input.substr(0, valid), repair::Charset::Utf8);
+    for (const char32_t c : text) {
+        if (c == U'\n') {
+            lines.emplace_back();
+        } else {
+            lines.back() += c;
+        }
+    }
+    std::vector<long> shift(lines.size());
+    at = 0;
+    const repair::StreamOutcome checked = repair::CheckStream(
+        read,
+        [&](const repair::Finding &, size_t Line, const repair::Stretch &Each) {
+            std::u32string &line = lines.at(Line - 1);
+            const size_t column = size_t(long(Each.column) + shift[Line - 1]);
+            if (line.compare(column, Each.garbled.size(), Each.garbled) != 0) {
+                std::abort();  // pointing elsewhere than the garbled text
+            }
+            line.replace(column, Each.garbled.size(), Each.repaired);
+            shift[Line - 1] += long(Each.repaired.size()) - long(Each.garbled.size());
+        },
+        readError);
+    if (checked.error != outcome.error) {
+        std::abort();
+    }
+    const repair::Finding::Kind kind = checked.finding.kind;
+    if (whole && outcome.error.empty() && kind != repair::Finding::Kind::Legacy &&
+        kind != repair::Finding::Kind::Utf16) {
+        std::u32string rebuilt;
+        for (const std::u32string &line : lines) {
+            rebuilt += (&line == &lines.front() ? U"" : U"\n") + line;
+        }
+        if (repair::Utf8(rebuilt) != output) {
+            std::abort();  // the check and the repair disagree
+        }
+    }
+    if (whole) {
         for (const repair::Reading &reading : repair::KnownReadings()) {
-            const std::optional<std::u32string> repaired = repair::Ungarble(*text, reading);
+            const std::optional<std::u32string> repaired = repair::Ungarble(text, reading);
             if (repaired && repair::Garble(*repaired, reading) != text) {
                 std::abort();  // a repair that does not garble back
             }

@@ -34,6 +34,17 @@ inline QString CharByIconv(const char *Encoding, int Byte) {
     return utf8 ? QString::fromUtf8(*utf8) : QString();
 }
 
+// Bytes as a browser shows them read in a single-byte encoding: a byte the
+// encoding leaves undefined as the C1 control of its number.
+inline QString ShownAs(const QByteArray &Bytes, const char *Encoding) {
+    QString shown;
+    for (const char byte : Bytes) {
+        const QString c = CharByIconv(Encoding, uchar(byte));
+        shown += c.isNull() ? QString(QChar(uchar(byte))) : c;
+    }
+    return shown;
+}
+
 // The character glibc's converter makes of an ISO 8859-2 byte.
 inline QString IsoByIconv(int Byte) {
     return CharByIconv("ISO-8859-2", Byte);

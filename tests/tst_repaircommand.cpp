@@ -53,12 +53,7 @@ QByteArray Sentences(const char *Language) {
 
 // Bytes as a browser shows them read in a single-byte code page.
 QByteArray ReadAs(const QByteArray &Bytes, const char *Encoding) {
-    QString shown;
-    for (const char byte : Bytes) {
-        const QString c = CharByIconv(Encoding, uchar(byte));
-        shown += c.isNull() ? QString(QChar(uchar(byte))) : c;
-    }
-    return shown.toUtf8();
+    return ShownAs(Bytes, Encoding).toUtf8();
 }
 
 QByteArray Encoded(const QByteArray &Utf8, const char *Encoding) {
@@ -139,6 +134,10 @@ void TestRepairCommand::repairsAFileOrStandardInput_data() {
     QTest::newRow("garbled in parts")
         << czech + ReadAs(german.left(cut), "CP1252") + german.mid(cut) << czech + german
         << "in parts: UTF-8 read as Windows-1252";
+    // Mostly garbled, but a reading of the whole would spoil the fine line.
+    QTest::newRow("a fine line, then lines garbled through")
+        << pangram + ReadAs(polish, "ISO-8859-2") << pangram + polish
+        << "in parts: UTF-8 read as ISO 8859-2";
     QFile other(QStringLiteral(TEXTS_DIR "/other/other.txt"));
     QVERIFY(other.open(QIODevice::ReadOnly));
     const QByteArray others = other.readAll();

@@ -2,6 +2,7 @@
 
 #include "repair/damage.h"
 #include "repair/languagemodel.h"
+#include "repair/parts.h"
 
 namespace repair {
 namespace {
@@ -13,6 +14,23 @@ constexpr long RepairMargin = 8;
 std::optional<std::u32string> ReadOnce(std::u32string_view Text, Charset Written, Charset Read) {
     const std::optional<std::string> bytes = Encode(Text, Written);
     return bytes ? Decode(*bytes, Read) : std::nullopt;
+}
+
+// Whether a line of Repaired, the text repaired as a whole, reads clearly
+// worse than it did in Text. Repairs keep the lines where they were.
+bool SpoilsALine(std::u32string_view Text, std::u32string_view Repaired) {
+    while (!Text.empty() && !Repaired.empty()) {
+        const size_t end = std::min(Text.find(U'\n'), Text.size());
+        const size_t repairedEnd = std::min(Repaired.find(U'\n'), Repaired.size());
+        const std::u32string_view line = Text.substr(0, end);
+        const std::u32string_view repaired = Repaired.substr(0, repairedEnd);
+        if (line != repaired && Cost(repaired) > Cost(line) + RepairMargin) {
+            return true;
+        }
+        Text.remove_prefix(std::min(end + 1, Text.size()));
+        Repaired.remove_prefix(std::min(repairedEnd + 1, Repaired.size()));
+    }
+    return false;
 }
 
 }  // namespace
@@ -106,15 +124,14 @@ std::string Describe(const Finding &What) {
 
 Finding DiagnoseText(std::u32string_view Text, std::u32string *Repaired) {
     Finding best;
+    std::u32string bestText;
     long bestCost = Cost(Text) - RepairMargin;
     const auto consider = [&](std::u32string &&Candidate, const Finding &How) {
         const long cost = Cost(Candidate);
         if (cost < bestCost) {
             best = How;
             bestCost = cost;
-            if (Repaired != nullptr) {
-                *Repaired = std::move(Candidate);
-            }
+            bestText = std::move(Candidate);
         }
     };
     for (const Reading &reading : KnownReadings()) {
@@ -134,6 +151,19 @@ Finding DiagnoseText(std::u32string_view Text, std::u32string *Repaired) {
                                                     damaged->left});
             }
         }
+    }
+    // A fine text with garbled lines pasted in: a reading of the whole that
+    // explains them spoils the fine lines, and their own repair is taken.
+    if (best.kind == Finding::Kind::MixedUp && SpoilsALine(Text, bestText)) {
+        std::vector<Reading> used;
+        const std::string inParts = RepairParts(Utf8(Text), used);
+        if (!used.empty()) {
+            best = {Finding::Kind::Parts, {}, Charset::Utf8, used, 0, 0};
+            bestText = *Decode(inParts, Charset::Utf8);
+        }
+    }
+    if (Repaired != nullptr && best.kind != Finding::Kind::Clean) {
+        *Repaired = std::move(bestText);
     }
     return best;
 }

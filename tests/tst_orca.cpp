@@ -6,6 +6,7 @@
 
 #include "a11ysession.h"
 #include "catalogue.h"
+#include "iconvref.h"
 #include "table/hittest.h"
 
 namespace {
@@ -50,6 +51,8 @@ private slots:
     void arrowsOnAButtonMoveTheFocus();
     void aPressOutsideTheGridIsSpoken();
     void theCopyMenuAndALookUpAreSpoken();
+    void aGarbledTextIsExplainedAndCopiedRepaired_data();
+    void aGarbledTextIsExplainedAndCopiedRepaired();
     void aCzechWindowIsSpokenInCzech();
 
 private:
@@ -60,6 +63,12 @@ private:
     bool Says(const QStringList &Texts, QString &Said);
     // A press on picture point At.
     void Press(QPoint At);
+    // Waits until Orca's words since the last call hold Text.
+    bool Hears(const QString &Text, QString &Said);
+    // The session's clipboard text.
+    QString Clipboard() const;
+    // Opens the copy menu with the Menu key; false when it did not show.
+    bool OpenMenu() const;
 
     std::unique_ptr<A11ySession> session;
     QProcess orca;
@@ -251,6 +260,122 @@ void TestOrca::theCopyMenuAndALookUpAreSpoken() {
                  },
                  15000),
              qPrintable(heard.join(QStringLiteral(" | "))));
+}
+
+bool TestOrca::Hears(const QString &Text, QString &Said) {
+    QStringList heard;
+    const bool found = WaitFor(
+        [&] {
+            heard += Speech();
+            return heard.join(' ').contains(Text);
+        },
+        15000);
+    Said = QStringLiteral("Orca said: ") + heard.join(QStringLiteral(" | "));
+    return found;
+}
+
+QString TestOrca::Clipboard() const {
+    QProcess xclip;
+    xclip.setProcessEnvironment(session->Environment());
+    xclip.start(QStringLiteral("xclip"), {"-o", "-selection", "clipboard"});
+    xclip.waitForFinished(10000);
+    return QString::fromUtf8(xclip.readAllStandardOutput());
+}
+
+bool TestOrca::OpenMenu() const {
+    // A menu is a window of its own, kept from the window manager, and
+    // taller than a tooltip.
+    const auto shown = [&] {
+        const QStringList shown =
+            session->XDoTool({"search", "--onlyvisible", "--name", ""}).split('\n');
+        return std::any_of(shown.begin(), shown.end(), [&](const QString &Window) {
+            QProcess info;
+            info.setProcessEnvironment(session->Environment());
+            info.start(QStringLiteral("xwininfo"), {"-id", Window});
+            info.waitForFinished(10000);
+            const QString told = QString::fromUtf8(info.readAllStandardOutput());
+            static const QRegularExpression height(QStringLiteral("Height: (\\d+)"));
+            return told.contains(QLatin1String("Override Redirect State: yes")) &&
+                   height.match(told).captured(1).toInt() > 100;
+        });
+    };
+    // The last menu gone first, so that it is not taken for the new one.
+    if (!WaitFor([&] { return !shown(); })) {
+        return false;
+    }
+    session->XDoTool({"key", "Menu"});
+    return WaitFor(shown);
+}
+
+void TestOrca::aGarbledTextIsExplainedAndCopiedRepaired_data() {
+    QTest::addColumn<bool>("dropped");  // else pasted with Ctrl+Shift+V
+    QTest::newRow("pasted") << false;
+    QTest::newRow("dropped from another program") << true;
+}
+
+// Two sentences of Czech whose UTF-8 a browser read as Windows-1250: the
+// look-up says so with the start of the repair, the menu offers the whole
+// repaired text, and the selected character stays.
+void TestOrca::aGarbledTextIsExplainedAndCopiedRepaired() {
+    QFETCH(bool, dropped);
+    QFile sentences(QStringLiteral(SOURCE_DIR "/tests/texts/cs.txt"));
+    QVERIFY(sentences.open(QIODevice::ReadOnly));
+    const QByteArray text = sentences.readLine() + sentences.readLine().trimmed();
+    const QString garbled = ShownAs(text, "CP1250");
+    session->XDoTool({"key", "ctrl+a", "BackSpace"});
+    session->XDoTool({"type", "--delay", "100", "161"});
+    QString said;
+    QVERIFY2(Says({QString::fromUtf8("Ą 161.")}, said), qPrintable(said));
+
+    QProcess source;
+    source.setProcessEnvironment(session->Environment());
+    if (dropped) {
+        source.start(QStringLiteral(PEER_PATH), {garbled});
+        QString peer;
+        QVERIFY(WaitFor([&] {
+            peer = session->XDoTool({"search", "--onlyvisible", "--name", "^Peer$"})
+                       .section('\n', 0, 0);
+            return !peer.isEmpty();
+        }));
+        QProcessEnvironment shell;
+        for (const QString &line :
+             session->XDoTool({"getwindowgeometry", "--shell", peer}).split('\n')) {
+            shell.insert(line.section('=', 0, 0), line.section('=', 1));
+        }
+        const QPoint label(shell.value("X").toInt() + 150, shell.value("Y").toInt() + 80);
+        const QPoint table = session->WindowGeometry().topLeft() + QPoint(8 + 300, 8 + 100);
+        session->XDoTool(DragSteps(label, table));
+    } else {
+        // xclip owns the clipboard until the test ends it.
+        source.start(QStringLiteral("xclip"), {"-i", "-quiet", "-selection", "clipboard"});
+        QVERIFY(source.waitForStarted());
+        source.write(garbled.toUtf8());
+        source.waitForBytesWritten(10000);
+        source.closeWriteChannel();
+        QString pasted;
+        QVERIFY2(WaitFor([&] { return (pasted = Clipboard()) == garbled; }),
+                 qPrintable(pasted + " " + source.readAllStandardError()));
+        session->XDoTool({"key", "ctrl+shift+v"});
+    }
+    const QString start = QString::fromUtf8(text.left(text.indexOf('\n')));
+    const QString told = QStringLiteral(
+                             "The text is UTF-8 read as Windows-1250; repaired it "
+                             "begins: %1")
+                             .arg(start.left(40));
+    const bool heard = Hears(told, said);
+    EndProcess(source);
+    QVERIFY2(heard, qPrintable(said));
+
+    QVERIFY(OpenMenu());
+    // Up from the top: the last item.
+    session->XDoTool({"key", "Up"});
+    QVERIFY2(Hears(QStringLiteral("Copy Repaired Text"), said), qPrintable(said));
+    session->XDoTool({"key", "Return"});
+    QVERIFY(WaitFor([&] { return Clipboard() == QString::fromUtf8(text); }));
+    // The selection stayed: the first item copies its character.
+    QVERIFY(OpenMenu());
+    session->XDoTool({"key", "Down", "Return"});
+    QVERIFY(WaitFor([&] { return Clipboard() == QString::fromUtf8("Ą"); }));
 }
 
 // A Czech session: the window's own names and descriptions in Czech, the

@@ -1,6 +1,7 @@
 // The window in each of its languages: every text it shows or speaks comes
 // from that language's catalogue, fits its control, and Qt's own dialogs
 // follow. English keeps the program's own texts exactly.
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -14,10 +15,12 @@
 #include <QtTest>
 
 #include "catalogue.h"
+#include "iconvref.h"
 #include "table/hittest.h"
 #include "table/lookup.h"
 #include "table/mixups.h"
 #include "table/unicodename.h"
+#include "transfer/repairlookup.h"
 #include "window/errorreport.h"
 #include "window/framestyle.h"
 #include "window/language.h"
@@ -280,6 +283,34 @@ void TestTranslations::selectionTooltipMenuAndLookUpAreTranslated() {
     QCOMPARE(LookUpText(QString()).message,
              tr("LookUp", "%1 is no ISO 8859-2 character, nor the garbled form of one")
                  .arg(tr("LookUp", "The text")));
+    // A garbled text, and the menu item that copies it repaired.
+    const auto garbled = [](const QString &Text) { return ShownAs(Text.toUtf8(), "CP1250"); };
+    const RepairLookup repaired = LookUpRepair(garbled(QString::fromUtf8("Żółw.\nKoń.")));
+    QCOMPARE(repaired.message,
+             tr("RepairLookUp", "The text is %1; repaired it begins: %2")
+                 .arg(tr("RepairLookUp", "%1 read as %2").arg("UTF-8", "Windows-1250"),
+                      QString::fromUtf8("Żółw.\u2026")));
+    const RepairLookup parts =
+        LookUpRepair(QString::fromUtf8("Příliš žluťoučký kůň úpěl ďábelské ódy, ") +
+                     garbled(QString::fromUtf8("příliš.")));
+    QCOMPARE(parts.message.left(parts.message.indexOf(':')),
+             tr("RepairLookUp", "Parts of the text are %1; repaired it begins: %2")
+                 .arg(tr("RepairLookUp", "%1 read as %2").arg("UTF-8", "Windows-1250"), QString())
+                 .section(':', 0, 0));
+    QGuiApplication::clipboard()->setText(garbled(QString::fromUtf8("Żółw. Koń. Żółw.")));
+    items.clear();
+    QTimer::singleShot(0, [&items] {
+        QMenu *menu = nullptr;
+        QVERIFY(QTest::qWaitFor([&] {
+            menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            return menu != nullptr;
+        }));
+        items << menu->actions().constLast()->text();
+        menu->close();
+    });
+    w.Transfer->LookUpClipboard();
+    QTest::keyClick(w.Edit1, Qt::Key_Menu);
+    QCOMPARE(items, QStringList{tr("CopyMenu", "Copy Repaired Text")});
 }
 
 void TestTranslations::captionsFitTheirControls_data() {

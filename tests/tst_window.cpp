@@ -58,6 +58,16 @@ void Step(TForm1 &w, const QString &step) {
     }
 }
 
+// Text as a single-byte code page shows the bytes of its UTF-8.
+QString ReadAs(const QString &Text, const char *Encoding) {
+    return ShownAs(Text.toUtf8(), Encoding);
+}
+
+QString Sentences(const char *Language) {
+    QFile file(QStringLiteral(TEXTS_DIR "/%1.txt").arg(QLatin1String(Language)));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
 // Runs Then on the popup menu once it shows, and closes it if Then did not.
 void WhenMenuOpens(const std::function<void(QMenu *)> &Then) {
     QTimer::singleShot(0, [Then] {
@@ -116,6 +126,8 @@ private slots:
     void menuKeysOpenTheCopyMenu();
     void dropOrPasteLooksUpTheText_data();
     void dropOrPasteLooksUpTheText();
+    void aGarbledTextIsOfferedRepaired_data();
+    void aGarbledTextIsOfferedRepaired();
     void enterPressesTheFocusedButton_data();
     void enterPressesTheFocusedButton();
     void enterInTheEntryBoxChangesNothing();
@@ -735,6 +747,93 @@ void TestWindow::dropOrPasteLooksUpTheText() {
     if (how != QLatin1String("drop")) {
         QCOMPARE(QGuiApplication::clipboard()->text(), text);
     }
+}
+
+void TestWindow::aGarbledTextIsOfferedRepaired_data() {
+    QTest::addColumn<QString>("how");  // "drop" or "shortcut"
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("repaired");  // empty: no repair is offered
+    QTest::addColumn<QString>("said");
+    const QString czech = Sentences("cs");
+    const QString start = czech.section('\n', 0, 0).left(40) + QChar(0x2026);
+    const QString told = QStringLiteral("The text is %1; repaired it begins: %2");
+    for (const char *how : {"drop", "shortcut"}) {
+        QTest::addRow("%s: garbled sentences", how)
+            << how << ReadAs(czech, "CP1250") << czech
+            << told.arg(QStringLiteral("UTF-8 read as Windows-1250"), start);
+        QTest::addRow("%s: a fine sentence", how)
+            << how << czech.section('\n', 1, 1) << QString()
+            << QStringLiteral(
+                   "\u201C%1\u2026\u201D is no ISO 8859-2 character, nor the garbled "
+                   "form of one")
+                   .arg(czech.section('\n', 1, 1).left(24));
+    }
+    const QString polish = Sentences("pl");
+    QTest::newRow("drop: garbled twice")
+        << "drop" << ReadAs(ReadAs(polish, "CP1252"), "CP1252") << polish
+        << told.arg(QStringLiteral("UTF-8 read as Windows-1252 twice"),
+                    polish.section('\n', 0, 0).left(40) + QChar(0x2026));
+    // A garbled line pasted into a fine text.
+    const QString mixed = czech.section('\n', 0, 0) + '\n' + ReadAs(polish, "ISO-8859-2");
+    QTest::newRow("drop: garbled in parts")
+        << "drop" << mixed << czech.section('\n', 0, 0) + '\n' + polish
+        << QStringLiteral("Parts of the text are UTF-8 read as ISO 8859-2; repaired it begins: ") +
+               start;
+    // Megabytes are repaired while the window goes on.
+    const QString many = czech.repeated(4 * 1024 * 1024 / czech.size());
+    QTest::newRow("drop: megabytes garbled")
+        << "drop" << ReadAs(many, "CP1250") << many
+        << told.arg(QStringLiteral("UTF-8 read as Windows-1250"), start);
+}
+
+void TestWindow::aGarbledTextIsOfferedRepaired() {
+    QFETCH(QString, how);
+    QFETCH(QString, text);
+    QFETCH(QString, repaired);
+    QFETCH(QString, said);
+    Step(*w, QStringLiteral("type:161"));
+    QToolTip::hideText();
+    const auto drop = [&](const QString &Text) {
+        QMimeData data;
+        data.setText(Text);
+        QDragEnterEvent enter(QPoint(200, 200), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(w->Shape1, &enter);
+        QDropEvent dropped(QPointF(200, 200), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(w->Shape1, &dropped);
+    };
+    if (how == QLatin1String("drop")) {
+        drop(text);
+    } else {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keySequence(w, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), said, 30000);
+    QCOMPARE(w->Shape1->accessibleDescription(), said);
+    // The selection stays.
+    QCOMPARE(w->Table.SelectedCode(), 161);
+    QCOMPARE(w->Picture(), Painted(161));
+    // The menu's last item copies the whole text repaired, where there is one.
+    QString last;
+    WhenMenuOpens([&](QMenu *Menu) {
+        last = Menu->actions().constLast()->text();
+        if (!repaired.isEmpty()) {
+            Menu->actions().constLast()->trigger();
+        }
+    });
+    QTest::keyClick(w->Edit1, Qt::Key_Menu);
+    if (repaired.isEmpty()) {
+        QCOMPARE(last, QStringLiteral("Look Up Clipboard Text"));
+        return;
+    }
+    QCOMPARE(last, QStringLiteral("Copy Repaired Text"));
+    QVERIFY(QGuiApplication::clipboard()->text() == repaired);
+    // Until another look-up replaces it.
+    drop(QStringLiteral("a b"));
+    QTRY_VERIFY2(w->Shape1->accessibleDescription().contains(QStringLiteral("\u201Ca b\u201D")),
+                 qPrintable(w->Shape1->accessibleDescription()));
+    WhenMenuOpens([&](QMenu *Menu) { last = Menu->actions().constLast()->text(); });
+    QTest::keyClick(w->Edit1, Qt::Key_Menu);
+    QCOMPARE(last, QStringLiteral("Look Up Clipboard Text"));
 }
 
 const int &TestWindow::PrepareForEnter() {

@@ -38,6 +38,10 @@
         <source>Look Up Clipboard Text</source>
         <translation>Vyhledat text ze schránky</translation>
     </message>
+    <message>
+        <source>Copy Repaired Text</source>
+        <translation>Kopírovat opravený text</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -109,6 +113,25 @@
     <message>
         <source>this byte in Latin-1: %1</source>
         <translation>tento bajt v Latin-1: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RepairLookUp</name>
+    <message>
+        <source>%1 read as %2</source>
+        <translation>%1 přečtené jako %2</translation>
+    </message>
+    <message>
+        <source>%1 read as %2 twice</source>
+        <translation>%1 dvakrát přečtené jako %2</translation>
+    </message>
+    <message>
+        <source>The text is %1; repaired it begins: %2</source>
+        <translation>Text je %1; opravený začíná: %2</translation>
+    </message>
+    <message>
+        <source>Parts of the text are %1; repaired it begins: %2</source>
+        <translation>Části textu jsou %1; opravený začíná: %2</translation>
     </message>
 </context>
 <context>

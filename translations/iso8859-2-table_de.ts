@@ -38,6 +38,10 @@
         <source>Look Up Clipboard Text</source>
         <translation>Text aus der Zwischenablage nachschlagen</translation>
     </message>
+    <message>
+        <source>Copy Repaired Text</source>
+        <translation>Reparierten Text kopieren</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -109,6 +113,25 @@
     <message>
         <source>this byte in Latin-1: %1</source>
         <translation>dieses Byte in Latin-1: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RepairLookUp</name>
+    <message>
+        <source>%1 read as %2</source>
+        <translation>%1 als %2 gelesen</translation>
+    </message>
+    <message>
+        <source>%1 read as %2 twice</source>
+        <translation>%1 zweimal als %2 gelesen</translation>
+    </message>
+    <message>
+        <source>The text is %1; repaired it begins: %2</source>
+        <translation>Der Text ist %1; repariert beginnt er: %2</translation>
+    </message>
+    <message>
+        <source>Parts of the text are %1; repaired it begins: %2</source>
+        <translation>Teile des Textes sind %1; repariert beginnt er: %2</translation>
     </message>
 </context>
 <context>

@@ -38,6 +38,10 @@
         <source>Look Up Clipboard Text</source>
         <translation>Potraži tekst iz međuspremnika</translation>
     </message>
+    <message>
+        <source>Copy Repaired Text</source>
+        <translation>Kopiraj popravljeni tekst</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -109,6 +113,25 @@
     <message>
         <source>this byte in Latin-1: %1</source>
         <translation>ovaj bajt u Latin-1: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RepairLookUp</name>
+    <message>
+        <source>%1 read as %2</source>
+        <translation>%1 pročitan kao %2</translation>
+    </message>
+    <message>
+        <source>%1 read as %2 twice</source>
+        <translation>%1 dvaput pročitan kao %2</translation>
+    </message>
+    <message>
+        <source>The text is %1; repaired it begins: %2</source>
+        <translation>Tekst je %1; popravljen počinje: %2</translation>
+    </message>
+    <message>
+        <source>Parts of the text are %1; repaired it begins: %2</source>
+        <translation>Dijelovi teksta su %1; popravljen počinje: %2</translation>
     </message>
 </context>
 <context>

@@ -38,6 +38,10 @@
         <source>Look Up Clipboard Text</source>
         <translation>Vágólap szövegének keresése</translation>
     </message>
+    <message>
+        <source>Copy Repaired Text</source>
+        <translation>Javított szöveg másolása</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -109,6 +113,25 @@
     <message>
         <source>this byte in Latin-1: %1</source>
         <translation>ez a bájt Latin-1 kódolásban: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RepairLookUp</name>
+    <message>
+        <source>%1 read as %2</source>
+        <translation>%1 %2 kódolásként olvasva</translation>
+    </message>
+    <message>
+        <source>%1 read as %2 twice</source>
+        <translation>%1 kétszer %2 kódolásként olvasva</translation>
+    </message>
+    <message>
+        <source>The text is %1; repaired it begins: %2</source>
+        <translation>A szöveg: %1; javítva így kezdődik: %2</translation>
+    </message>
+    <message>
+        <source>Parts of the text are %1; repaired it begins: %2</source>
+        <translation>A szöveg részei: %1; javítva így kezdődik: %2</translation>
     </message>
 </context>
 <context>

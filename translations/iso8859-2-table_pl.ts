@@ -38,6 +38,10 @@
         <source>Look Up Clipboard Text</source>
         <translation>Wyszukaj tekst ze schowka</translation>
     </message>
+    <message>
+        <source>Copy Repaired Text</source>
+        <translation>Skopiuj naprawiony tekst</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -109,6 +113,25 @@
     <message>
         <source>this byte in Latin-1: %1</source>
         <translation>ten bajt w Latin-1: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RepairLookUp</name>
+    <message>
+        <source>%1 read as %2</source>
+        <translation>%1 odczytane jako %2</translation>
+    </message>
+    <message>
+        <source>%1 read as %2 twice</source>
+        <translation>%1 dwukrotnie odczytane jako %2</translation>
+    </message>
+    <message>
+        <source>The text is %1; repaired it begins: %2</source>
+        <translation>Tekst to %1; po naprawie zaczyna się: %2</translation>
+    </message>
+    <message>
+        <source>Parts of the text are %1; repaired it begins: %2</source>
+        <translation>Części tekstu to %1; po naprawie zaczyna się: %2</translation>
     </message>
 </context>
 <context>

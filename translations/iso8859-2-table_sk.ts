@@ -38,6 +38,10 @@
         <source>Look Up Clipboard Text</source>
         <translation>Vyhľadať text zo schránky</translation>
     </message>
+    <message>
+        <source>Copy Repaired Text</source>
+        <translation>Kopírovať opravený text</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -109,6 +113,25 @@
     <message>
         <source>this byte in Latin-1: %1</source>
         <translation>tento bajt v Latin-1: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RepairLookUp</name>
+    <message>
+        <source>%1 read as %2</source>
+        <translation>%1 prečítané ako %2</translation>
+    </message>
+    <message>
+        <source>%1 read as %2 twice</source>
+        <translation>%1 dvakrát prečítané ako %2</translation>
+    </message>
+    <message>
+        <source>The text is %1; repaired it begins: %2</source>
+        <translation>Text je %1; opravený sa začína: %2</translation>
+    </message>
+    <message>
+        <source>Parts of the text are %1; repaired it begins: %2</source>
+        <translation>Časti textu sú %1; opravený sa začína: %2</translation>
     </message>
 </context>
 <context>

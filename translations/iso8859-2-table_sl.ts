@@ -38,6 +38,10 @@
         <source>Look Up Clipboard Text</source>
         <translation>Poišči besedilo iz odložišča</translation>
     </message>
+    <message>
+        <source>Copy Repaired Text</source>
+        <translation>Skopiraj popravljeno besedilo</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -109,6 +113,25 @@
     <message>
         <source>this byte in Latin-1: %1</source>
         <translation>ta bajt v Latin-1: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RepairLookUp</name>
+    <message>
+        <source>%1 read as %2</source>
+        <translation>%1, prebrano kot %2</translation>
+    </message>
+    <message>
+        <source>%1 read as %2 twice</source>
+        <translation>%1, dvakrat prebrano kot %2</translation>
+    </message>
+    <message>
+        <source>The text is %1; repaired it begins: %2</source>
+        <translation>Besedilo je %1; popravljeno se začne: %2</translation>
+    </message>
+    <message>
+        <source>Parts of the text are %1; repaired it begins: %2</source>
+        <translation>Deli besedila so %1; popravljeno se začne: %2</translation>
     </message>
 </context>
 <context>

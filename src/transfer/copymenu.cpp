@@ -37,7 +37,7 @@ QString Label(int Code, CopyForm Form) {
 }  // namespace
 
 void ShowCopyMenu(QWidget *Parent, int Code, const QPoint &Where,
-                  const std::function<void()> &LookUp) {
+                  const std::function<void()> &LookUp, const QString &Repaired) {
     QMenu menu(Parent);
     for (const CopyForm form : AllCopyForms) {
         // A menu takes "&" for its shortcut marker.
@@ -51,5 +51,9 @@ void ShowCopyMenu(QWidget *Parent, int Code, const QPoint &Where,
     QAction *lookUp = menu.addAction(CopyMenu::tr("Look Up Clipboard Text"));
     lookUp->setShortcut(LookUpShortcut);
     QObject::connect(lookUp, &QAction::triggered, LookUp);
+    if (!Repaired.isEmpty()) {
+        QObject::connect(menu.addAction(CopyMenu::tr("Copy Repaired Text")), &QAction::triggered,
+                         [Repaired] { QGuiApplication::clipboard()->setText(Repaired); });
+    }
     menu.exec(Where);
 }

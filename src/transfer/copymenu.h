@@ -2,16 +2,18 @@
 
 #include <QKeySequence>
 #include <QPoint>
+#include <QString>
 #include <functional>
 
 class QWidget;
 
 // The menu of a cell: its code copied in each of the forms of CopyForm,
 // every item saying what it puts on the clipboard ("Copy 0xA1"), then the
-// look-up of the clipboard's text, which calls LookUp. Shown at Where
-// (global), for Parent; Code -1 shows the copy items disabled.
+// look-up of the clipboard's text, which calls LookUp, and the copy of
+// Repaired, the text the last look-up repaired, where there is one. Shown
+// at Where (global), for Parent; Code -1 shows the copy items disabled.
 void ShowCopyMenu(QWidget *Parent, int Code, const QPoint &Where,
-                  const std::function<void()> &LookUp);
+                  const std::function<void()> &LookUp, const QString &Repaired);
 
 // The window's key for the look-up of the clipboard's text. The entry box
 // keeps Ctrl+V for its own paste.

@@ -1,6 +1,5 @@
 #include "window/mainwindow.h"
 
-#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QEvent>
 #include <QGroupBox>
@@ -13,19 +12,16 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
-#include <QToolTip>
 #include <QtMath>
 
 #include "table/fontfamily.h"
 #include "table/hittest.h"
 #include "table/layout.h"
-#include "table/lookup.h"
 #include "table/mixups.h"
 #include "table/numbertext.h"
 #include "table/tablepainter.h"
 #include "table/unicodename.h"
 #include "transfer/copymenu.h"
-#include "transfer/dragsource.h"
 #include "window/accessibility.h"
 #include "window/commands.h"
 #include "window/errorreport.h"
@@ -91,20 +87,6 @@ QString ReadoutName(CodeView::Readout Which, const QString &Text) {
 
 bool IsArrow(int Key) {
     return Key == Qt::Key_Left || Key == Qt::Key_Up || Key == Qt::Key_Right || Key == Qt::Key_Down;
-}
-
-// The Menu key, Shift+F10, or the context menu the platform makes of them.
-bool OpensMenu(const QEvent *Event) {
-    if (Event->type() == QEvent::ContextMenu) {
-        return static_cast<const QContextMenuEvent *>(Event)->reason() ==
-               QContextMenuEvent::Keyboard;
-    }
-    if (Event->type() != QEvent::KeyPress) {
-        return false;
-    }
-    const auto *key = static_cast<const QKeyEvent *>(Event);
-    return key->key() == Qt::Key_Menu ||
-           (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier);
 }
 
 bool IsEnter(int Key) {
@@ -177,17 +159,14 @@ TForm1::TForm1(QWidget *Parent)
     Edit1->setFocus();
 
     connect(Shape1, &OutlineShape::Pressed, this, &TForm1::Shape1MouseDown);
+    Transfer = new TableTransfer(Shape1, *this);
     // A right press has picked its cell by the time its menu opens.
     Shape1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(Shape1, &QWidget::customContextMenuRequested, this, [this](const QPoint &At) {
-        ShowCopyMenu(this, Table.SelectedCode(), Shape1->mapToGlobal(At),
-                     [this] { LookUpClipboard(); });
-    });
-    connect(Shape1, &OutlineShape::DragStarted, this,
-            [this] { DragCharacter(Shape1, Table.SelectedCode(), SquarePixmap()); });
-    connect(Shape1, &OutlineShape::Dropped, this, &TForm1::LookUp);
-    connect(new QShortcut(LookUpShortcut, this), &QShortcut::activated, this,
-            &TForm1::LookUpClipboard);
+    connect(Shape1, &QWidget::customContextMenuRequested, Transfer, &TableTransfer::ShowMenu);
+    connect(Shape1, &OutlineShape::DragStarted, Transfer, &TableTransfer::DragSelected);
+    connect(Shape1, &OutlineShape::Dropped, Transfer, &TableTransfer::LookUp);
+    connect(new QShortcut(LookUpShortcut, this), &QShortcut::activated, Transfer,
+            &TableTransfer::LookUpClipboard);
     connect(Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
     Edit1->installEventFilter(this);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -297,55 +276,30 @@ QString TForm1::SelectionDescription() const {
 
 void TForm1::contextMenuEvent(QContextMenuEvent *Event) {
     if (Event->reason() == QContextMenuEvent::Keyboard) {
-        ShowCellMenu();
+        Transfer->ShowMenuAtSelection();
     }
 }
 
-void TForm1::ShowCellMenu() {
-    const int code = Table.SelectedCode();
-    const QPoint at = code < 0 ? QPoint(0, 0) : CellZone(code).center();
-    ShowCopyMenu(this, code, Shape1->mapToGlobal(at), [this] { LookUpClipboard(); });
+int TForm1::SelectedCode() const {
+    return Table.SelectedCode();
 }
 
-QPixmap TForm1::SquarePixmap() const {
-    const int code = Table.SelectedCode();
-    if (code < 0) {
-        return {};
-    }
-    const qreal ratio = picture.devicePixelRatio();
-    const QRect square(CellOrigin(code) - QPoint(CellWidth / 2, CellHeight / 2),
-                       QSize(CellWidth / 2 + CellWidth, CellHeight / 2 + CellHeight));
-    QPixmap look = QPixmap::fromImage(picture.copy(
-        QRectF(QPointF(square.topLeft()) * ratio, QSizeF(square.size()) * ratio).toAlignedRect()));
-    look.setDevicePixelRatio(ratio);
-    return look;
+void TForm1::SelectCode(int Code) {
+    Table.Select(Code);
+    Table.ShowPosition();
 }
 
-void TForm1::LookUp(const QString &Text, const QPoint &At) {
-    const TextLookup found = LookUpText(Text);
-    QPoint tellAt = At;
-    if (found.code >= 0) {
-        Table.Select(found.code);
-        Table.ShowPosition();
-        tellAt = CellZone(found.code).center();
-    }
-    if (!found.message.isEmpty()) {
-        // Said at the cell, and to screen readers, for a garbled text as for
-        // one that names nothing.
-        QToolTip::showText(Shape1->mapToGlobal(tellAt), found.message, Shape1);
-        Shape1->Tell(found.message);
-    }
+const QImage &TForm1::PaintedTable() {
+    return Picture();
 }
 
-void TForm1::LookUpClipboard() {
-    const int code = Table.SelectedCode();
-    LookUp(QGuiApplication::clipboard()->text(),
-           code < 0 ? QPoint(PictureSize / 2, PictureSize / 2) : CellZone(code).center());
+void TForm1::Tell(const QString &Message) {
+    Shape1->Tell(Message);
 }
 
 void TForm1::keyPressEvent(QKeyEvent *Event) {
-    if (OpensMenu(Event)) {
-        ShowCellMenu();
+    if (TableTransfer::OpensMenu(Event)) {
+        Transfer->ShowMenuAtSelection();
         return;
     }
     QWidget *focus = focusWidget();
@@ -367,8 +321,8 @@ void TForm1::keyPressEvent(QKeyEvent *Event) {
 
 bool TForm1::eventFilter(QObject *Watched, QEvent *Event) {
     // The Menu key and Shift+F10 open the selected cell's menu, in the box too.
-    if (Watched == Edit1 && OpensMenu(Event)) {
-        ShowCellMenu();
+    if (Watched == Edit1 && TableTransfer::OpensMenu(Event)) {
+        Transfer->ShowMenuAtSelection();
         return true;
     }
     if (Watched == Edit1 && Event->type() == QEvent::KeyPress) {

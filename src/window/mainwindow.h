@@ -3,7 +3,6 @@
 #include <QDialog>
 #include <QFont>
 #include <QImage>
-#include <QPixmap>
 #include <QWidget>
 #include <functional>
 #include <future>
@@ -11,6 +10,7 @@
 
 #include "table/codetable.h"
 #include "table/codeview.h"
+#include "transfer/tabletransfer.h"
 
 class QGroupBox;
 class QLabel;
@@ -22,7 +22,7 @@ class OutlineShape;
 
 // The program's one window: the table picture, the readouts, the entry box
 // and the three commands.
-class TForm1 : public QWidget, public CodeView {
+class TForm1 : public QWidget, public CodeView, public TransferSite {
     Q_OBJECT
 public:
     explicit TForm1(QWidget *Parent = nullptr);
@@ -32,6 +32,11 @@ public:
     QImage &Picture() override;
     void PictureChanged() override;
     void SetReadout(Readout Which, const QString &Text) override;
+
+    int SelectedCode() const override;
+    void SelectCode(int Code) override;
+    const QImage &PaintedTable() override;
+    void Tell(const QString &Message) override;
 
     // The printer of the last print, with the settings chosen for it; made on
     // the first print so that start-up does not wait for the print system.
@@ -71,11 +76,8 @@ public:
     // readouts, or that nothing is selected.
     QString SelectionDescription() const;
 
-    // Selects the code Text names, or that it is the garbled form of, and
-    // says so at its cell; says at picture point At when it names none.
-    void LookUp(const QString &Text, const QPoint &At);
-    // LookUp for the clipboard's text.
-    void LookUpClipboard();
+    // The copy menu, the drag and the look-ups of dropped or pasted text.
+    TableTransfer *Transfer;
 
     // Prints the current picture on Printer() without asking; reports a failure.
     void PrintTable();
@@ -91,11 +93,6 @@ protected:
 
 private:
     QLabel *ReadoutLabel(Readout Which) const;
-
-    // The copy menu of the selected cell, at the cell.
-    void ShowCellMenu();
-    // The green square with the selected character, as a drag shows it.
-    QPixmap SquarePixmap() const;
 
     // Paints the picture anew when the screen's pixel density is not the
     // one it was painted for.

@@ -1,0 +1,79 @@
+#include "transfer/repairlookup.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <cstring>
+
+#include "repair/stream.h"
+
+namespace {
+
+struct RepairLookUp {
+    Q_DECLARE_TR_FUNCTIONS(RepairLookUp)
+};
+
+// Characters of the repaired text a message shows.
+constexpr size_t ShownStart = 40;
+
+QString MixUpName(const repair::Reading &How) {
+    const QString written = QString::fromStdString(repair::NameOf(How.written));
+    const QString read = QString::fromStdString(repair::NameOf(How.read));
+    return How.times == 1 ? RepairLookUp::tr("%1 read as %2").arg(written, read)
+                          : RepairLookUp::tr("%1 read as %2 twice").arg(written, read);
+}
+
+// The start of the repaired text: its first line, cut short.
+QString Start(const std::string &Repaired) {
+    const size_t end = Repaired.find('\n');
+    std::u32string line =
+        *repair::Decode(std::string_view(Repaired).substr(0, std::min(end, Repaired.size())),
+                        repair::Charset::Utf8);
+    while (!line.empty() && (line.back() == U'\r' || line.back() == U' ')) {
+        line.pop_back();
+    }
+    QString shown = QString::fromStdString(repair::Shown(line, ShownStart));
+    const bool more = end != std::string::npos && end + 1 < Repaired.size();
+    if (more && !shown.endsWith(QChar(0x2026))) {
+        shown += QChar(0x2026);
+    }
+    return shown;
+}
+
+}  // namespace
+
+RepairLookup LookUpRepair(const QString &Text) {
+    const QByteArray bytes = Text.toUtf8();
+    size_t at = 0;
+    std::string repaired;
+    const repair::StreamOutcome outcome = repair::RepairStream(
+        [&](char *Buffer, size_t Room) -> long {
+            const size_t n = std::min(Room, size_t(bytes.size()) - at);
+            std::memcpy(Buffer, bytes.constData() + at, n);
+            at += n;
+            return long(n);
+        },
+        [&](std::string_view Bytes) {
+            repaired.append(Bytes);
+            return true;
+        },
+        [] { return std::string(); });
+    const repair::Finding &found = outcome.finding;
+    // A NUL, say, is no text to repair.
+    if (!outcome.error.empty() || (found.kind != repair::Finding::Kind::MixedUp &&
+                                   found.kind != repair::Finding::Kind::Parts)) {
+        return {};
+    }
+    const QString start = Start(repaired);
+    if (found.kind == repair::Finding::Kind::MixedUp) {
+        return {RepairLookUp::tr("The text is %1; repaired it begins: %2")
+                    .arg(MixUpName(found.reading), start),
+                QString::fromStdString(repaired)};
+    }
+    QStringList names;
+    for (const repair::Reading &reading : found.parts) {
+        names << MixUpName(reading);
+    }
+    return {RepairLookUp::tr("Parts of the text are %1; repaired it begins: %2")
+                .arg(names.join(QStringLiteral(", ")), start),
+            QString::fromStdString(repaired)};
+}

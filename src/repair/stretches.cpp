@@ -117,10 +117,11 @@ std::vector<Stretch> ChangedStretches(std::u32string_view Line, std::u32string_v
 }
 
 Reading ReadingOf(std::u32string_view Garbled, std::u32string_view Repaired, const Finding &Found) {
-    std::vector<Reading> order;
+    // A text garbled through is repaired line by line with its one reading.
     if (Found.kind == Finding::Kind::MixedUp) {
-        order.push_back(Found.reading);
+        return Found.reading;
     }
+    std::vector<Reading> order;
     order.insert(order.end(), Found.parts.begin(), Found.parts.end());
     order.insert(order.end(), PartReadings().begin(), PartReadings().end());
     for (const Reading &reading : order) {

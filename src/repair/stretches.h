@@ -21,8 +21,9 @@ struct Stretch {
 // words, without the quotes and stops that both have around it.
 std::vector<Stretch> ChangedStretches(std::u32string_view Line, std::u32string_view Repaired);
 
-// The mix-up that turned Repaired into Garbled: of those Found names first,
-// then any that UTF-8 read as another code page can be.
+// The mix-up that turned Repaired into Garbled: for a text garbled through,
+// its one reading; else of those Found names first, then any that UTF-8 read
+// as another code page can be.
 Reading ReadingOf(std::u32string_view Garbled, std::u32string_view Repaired, const Finding &Found);
 
 // Text as a message shows it: characters that show as nothing or as a plain

@@ -86,7 +86,21 @@ void TestOrca::initTestCase() {
     QVERIFY(WriteFile(prefs.filePath(QStringLiteral("user-settings.conf")), Settings));
     QVERIFY(WriteFile(prefs.filePath(QStringLiteral("orca-customizations.py")), Customizations));
     logPath = session->Home() + QStringLiteral("/orca.log");
-    orca.setProcessEnvironment(session->Environment());
+    // Orca stops when pgrep finds another Orca of the same user: the user's
+    // own, or another test's. This one has buses and settings of its own,
+    // so that search is answered with none; any other pgrep is the real one.
+    const QString bin = session->Home() + QStringLiteral("/bin");
+    QVERIFY(QDir().mkpath(bin));
+    QVERIFY(WriteFile(bin + QStringLiteral("/pgrep"),
+                      "#!/bin/sh\n"
+                      "case \"$*\" in *\"-x orca\") exit 1 ;; esac\n"
+                      "exec /usr/bin/pgrep \"$@\"\n"));
+    QVERIFY(QFile::setPermissions(bin + QStringLiteral("/pgrep"),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QProcessEnvironment environment = session->Environment();
+    environment.insert(QStringLiteral("PATH"),
+                       bin + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
+    orca.setProcessEnvironment(environment);
     orca.setStandardOutputFile(QProcess::nullDevice());
     orca.setStandardErrorFile(session->Home() + QStringLiteral("/orca.err"));
     orca.start(QStringLiteral("orca"), {QStringLiteral("--user-prefs"), prefs.path(),

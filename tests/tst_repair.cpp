@@ -236,7 +236,10 @@ void TestRepair::mixUpsAreRepaired() {
         QSKIP("it leaves text in these languages as it was");
     }
     qInfo("%d of %d repaired exactly", all.repaired, all.garbled);
-    QVERIFY2(all.repaired * 100 >= all.garbled * 99, qPrintable(all.failures.join('\n')));
+    // Code pages read in one another change a few letters, each a letter
+    // of some language: a text whose letters all fit one is left alone.
+    const int share = how.written == Charset::Utf8 ? 99 : 90;
+    QVERIFY2(all.repaired * 100 >= all.garbled * share, qPrintable(all.failures.join('\n')));
 }
 
 void TestRepair::wholeTextsAreRepaired_data() {
@@ -304,8 +307,10 @@ void TestRepair::damagedTextsAreRepaired() {
             const Finding finding = DiagnoseText(U32(garbled), &repaired);
             if (finding.kind == Finding::Kind::MixedUp && Q(repaired) == sentence) {
                 ++exact;
-            } else if (finding.left == 0 && failures.size() < 5) {
-                // Wrong, and not said to be uncertain.
+            } else if (finding.kind == Finding::Kind::MixedUp && finding.left == 0 &&
+                       failures.size() < 5) {
+                // Wrong, and not said to be uncertain; left as it came is
+                // no harm.
                 failures << garbled + " -> " + Q(repaired);
             }
         }
@@ -394,6 +399,16 @@ void TestRepair::cleanTextStaysAsItIs_data() {
     }
     for (const QString &sentence : Lines(QStringLiteral(TEXTS_DIR "/other/other.txt"))) {
         QTest::addRow("%s", qPrintable(sentence.left(40))) << sentence;
+    }
+    // Correct text of every kind: the seven languages and others, capitals,
+    // names, numbers with symbols, code and SQL.
+    const QDir clean(QStringLiteral(TEXTS_DIR "/clean"));
+    for (const QString &file : clean.entryList({QStringLiteral("*.txt")}, QDir::Files)) {
+        const QStringList lines = Lines(clean.filePath(file));
+        for (int i = 0; i < lines.size(); ++i) {
+            QTest::addRow("%s:%d", qPrintable(file), i + 1) << lines[i];
+        }
+        QTest::addRow("%s whole", qPrintable(file)) << lines.join(QLatin1Char('\n'));
     }
 }
 

@@ -91,6 +91,8 @@ private slots:
     void checkNamesAWholeFileInAnotherEncoding_data();
     void checkNamesAWholeFileInAnotherEncoding();
     void checkExitStatus();
+    void correctTextIsNeverChanged_data();
+    void correctTextIsNeverChanged();
 
 private:
     QTemporaryDir dir;
@@ -496,6 +498,54 @@ void TestRepairCommand::checkExitStatus() {
         QCOMPARE(run.status, 2);
         QCOMPARE(run.out, QByteArray());
     }
+}
+
+void TestRepairCommand::correctTextIsNeverChanged_data() {
+    QTest::addColumn<QByteArray>("text");
+    // Correct sentences that readings of one code page in another, or of
+    // UTF-8 in one, could "explain": a letter of one language made another,
+    // a symbol by a digit made a letter of another script.
+    const QList<QByteArray> sentences = {
+        "Pliki źródłowe są w katalogu.",
+        "Żółw śpi w źródle.",
+        "Łódź, Gdańsk i Kraków.",
+        "Kôň a ľadový čaj.",
+        "Ľudovít Štúr, Ján Kollár a Jozef Miloslav Hurban.",
+        "Zamówiono 4288× więcej…",
+        "NESTLÉ® requiere personal.",
+        "Offering 5×£35 pin ups.",
+        "Nie można użyć tego urządzenia, bo jest zepsute.",
+        "Árvíztűrő tükörfúrógép és őszi kötőgép.",
+        "Příliš žluťoučký kůň úpěl ďábelské ódy.",
+    };
+    QByteArray together;
+    for (const QByteArray &sentence : sentences) {
+        QTest::newRow(sentence.constData()) << sentence;
+        together += sentence + '\n';
+    }
+    QTest::newRow("all of them in one file") << together;
+    const QDir clean(QStringLiteral(TEXTS_DIR "/clean"));
+    for (const QString &file : clean.entryList({QStringLiteral("*.txt")}, QDir::Files)) {
+        QFile text(clean.filePath(file));
+        QVERIFY(text.open(QIODevice::ReadOnly));
+        QTest::newRow(qPrintable(file)) << text.readAll();
+    }
+}
+
+void TestRepairCommand::correctTextIsNeverChanged() {
+    // Byte for byte through --repair, nothing for --check, nothing
+    // explained by --explain: the one answer each gives.
+    QFETCH(QByteArray, text);
+    const Run repaired = Repair({}, text);
+    QCOMPARE(repaired.status, 0);
+    QCOMPARE(repaired.out, text);
+    QCOMPARE(repaired.err, QByteArray("no mix-up found\n"));
+    const Run checked = Check({}, text);
+    QCOMPARE(checked.out + checked.err, QByteArray());
+    QCOMPARE(checked.status, 0);
+    const Run explained = Launch({QStringLiteral("--explain"), QString::fromUtf8(text)});
+    QVERIFY2(explained.out.startsWith("No mix-up explains"), explained.out.constData());
+    QCOMPARE(explained.status, 1);
 }
 
 QTEST_GUILESS_MAIN(TestRepairCommand)

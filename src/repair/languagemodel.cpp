@@ -59,4 +59,41 @@ long CostIn(std::u32string_view Text, int Language) {
     return Costs(Text)[size_t(Language)];
 }
 
+int ForeignLetters(std::u32string_view Text, int Language) {
+    int foreign = 0;
+    int previous = SymbolBoundary;
+    for (const char32_t c : Text) {
+        const int symbol =
+            c < 0x80 ? (IsUpper(c) || (c >= U'a' && c <= U'z') ? SymbolOf(c) : SymbolBoundary)
+                     : SymbolOf(c);
+        const bool letter = symbol >= SymbolFirstLetter && symbol < SymbolOtherLetter;
+        // Pairs of two ASCII letters say little of a mix-up.
+        const bool wide = symbol >= 27 || previous >= 27;
+        if (letter && !NativeLetters[Language][symbol]) {
+            ++foreign;
+        } else if (wide && previous < SymbolOtherLetter && symbol < SymbolOtherLetter) {
+            const int pair = previous * SymbolCount + symbol;
+            if (!(SeenPairs[Language][pair / 8] & (1 << (pair % 8)))) {
+                ++foreign;
+            }
+        }
+        previous = symbol;
+    }
+    return foreign;
+}
+
+int OwnLanguage(std::u32string_view Text) {
+    const std::array<long, LanguageCount> costs = Costs(Text);
+    int best = 0;
+    std::pair<int, long> bestScore;
+    for (int language = 0; language < LanguageCount; ++language) {
+        const std::pair<int, long> score(ForeignLetters(Text, language), costs[size_t(language)]);
+        if (language == 0 || score < bestScore) {
+            best = language;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
 }  // namespace repair

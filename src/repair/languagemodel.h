@@ -16,4 +16,13 @@ long Cost(std::u32string_view Text);
 int BestLanguage(std::u32string_view Text);
 long CostIn(std::u32string_view Text, int Language);
 
+// How many of Text's letters are strangers to Language: not its own, or
+// after a letter no word of it puts them after ("oą" in Polish). None for
+// most texts of that language, some for one garbled.
+int ForeignLetters(std::u32string_view Text, int Language);
+
+// The language Text fits best with the fewest foreign letters: the most
+// charitable reading of it.
+int OwnLanguage(std::u32string_view Text);
+
 }  // namespace repair

@@ -1,6 +1,7 @@
 #include "repair/mixup.h"
 
 #include "repair/damage.h"
+#include "repair/evidence.h"
 #include "repair/languagemodel.h"
 #include "repair/parts.h"
 
@@ -128,7 +129,11 @@ Finding DiagnoseText(std::u32string_view Text, std::u32string *Repaired) {
     long bestCost = Cost(Text) - RepairMargin;
     const auto consider = [&](std::u32string &&Candidate, const Finding &How) {
         const long cost = Cost(Candidate);
-        if (cost < bestCost) {
+        if (cost >= bestCost) {
+            return;
+        }
+        const std::optional<long> doubt = Mends(Text, Candidate);
+        if (doubt && cost + *doubt < bestCost) {
             best = How;
             bestCost = cost;
             bestText = std::move(Candidate);
@@ -169,14 +174,24 @@ Finding DiagnoseText(std::u32string_view Text, std::u32string *Repaired) {
 }
 
 Charset DiagnoseLegacy(std::string_view Bytes) {
+    // The code pages differ in a handful of letters: the one whose reading
+    // shows the fewest signs of a mix-up in them, then the likeliest text.
     Charset best = Charset::Iso8859_2;
-    long bestCost = 0;
+    std::pair<long, long> bestScore;
     for (const Charset charset : SingleByteCharsets) {
         // Every single-byte code page reads every byte.
-        const long cost = Cost(*Decode(Bytes, charset));
-        if (charset == SingleByteCharsets[0] || cost < bestCost) {
+        const std::u32string text = *Decode(Bytes, charset);
+        long signs = 0;
+        for (std::u32string_view rest = text; !rest.empty();) {
+            const size_t end = std::min(rest.find(U'\n'), rest.size());
+            const std::u32string_view line = rest.substr(0, end);
+            signs += SignsOfMixUp(line, OwnLanguage(line));
+            rest.remove_prefix(std::min(end + 1, rest.size()));
+        }
+        const std::pair<long, long> score(signs, Cost(text));
+        if (charset == SingleByteCharsets[0] || score < bestScore) {
             best = charset;
-            bestCost = cost;
+            bestScore = score;
         }
     }
     return best;

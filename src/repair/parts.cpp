@@ -1,9 +1,10 @@
 #include "repair/parts.h"
 
 #include <algorithm>
-#include <array>
+#include <climits>
 
 #include "repair/damage.h"
+#include "repair/evidence.h"
 #include "repair/languagemodel.h"
 #include "repair/symbols.h"
 #include "repair/words.h"
@@ -30,86 +31,6 @@ const std::vector<Reading> &PartReadings() {
 }
 
 namespace {
-
-// For each character below the end of the symbols block, which of the four
-// single-byte readings of UTF-8 show a lead byte (low bits) or a
-// continuation byte (high bits) as it. Garbled UTF-8 has a lead followed by
-// a continuation of the same reading; fine text seldom does.
-constexpr char32_t SignsEnd = 0x2200;
-
-const std::array<unsigned char, SignsEnd> &Signs() {
-    static const auto signs = [] {
-        std::array<unsigned char, SignsEnd> made{};
-        const Charset reads[] = {Charset::Windows1250, Charset::Iso8859_1, Charset::Iso8859_2,
-                                 Charset::Windows1252};
-        for (int r = 0; r < 4; ++r) {
-            for (int byte = 0x80; byte < 0x100; ++byte) {
-                const char32_t c = Decode(std::string(1, char(byte)), reads[r])->front();
-                if (c >= SignsEnd) {
-                    continue;
-                }
-                if (Utf8SequenceLength(byte) > 1) {
-                    made[c] |= (1 << r);
-                } else if (byte < 0xC0) {
-                    made[c] |= (0x10 << r);
-                }
-            }
-        }
-        return made;
-    }();
-    return signs;
-}
-
-unsigned SignOf(char32_t C) {
-    return C < SignsEnd ? Signs()[C] : 0;
-}
-
-// LooksGarbled for well-formed UTF-8, without decoding all of it: fine text
-// goes by at the speed of a scan.
-bool LooksGarbledUtf8(std::string_view Text) {
-    const auto &signs = Signs();
-    unsigned previous = 0;
-    for (size_t at = 0; at < Text.size(); ++at) {
-        const auto lead = static_cast<unsigned char>(Text[at]);
-        if (lead < 0x80) {
-            previous = 0;
-            continue;
-        }
-        // Every sign lies below U+2200: two- and three-byte forms.
-        char32_t c = 0;
-        if (lead < 0xE0 && at + 1 < Text.size()) {
-            c = char32_t(lead & 0x1F) << 6 | (Text[at + 1] & 0x3F);
-            at += 1;
-        } else if (lead < 0xF0 && at + 2 < Text.size()) {
-            c = char32_t(lead & 0x0F) << 12 | char32_t(Text[at + 1] & 0x3F) << 6 |
-                (Text[at + 2] & 0x3F);
-            at += 2;
-        } else {
-            previous = 0;
-            at += 3;
-            continue;
-        }
-        const unsigned sign = c < SignsEnd ? signs[c] : 0;
-        if ((previous & 0x0F) & (sign >> 4)) {
-            return true;
-        }
-        previous = sign;
-    }
-    return false;
-}
-
-// Whether Text holds a lead followed by a continuation of one reading.
-bool LooksGarbled(std::u32string_view Text) {
-    unsigned previous = 0;
-    for (const char32_t c : Text) {
-        const unsigned sign = SignOf(c);
-        if ((previous & 0x0F) & (sign >> 4)) {
-            return true;
-        }
-        previous = sign;
-    }
-    return false;
-}
 
 // A stretch repaired, and the mix-up that explained it.
 struct Mended {
@@ -163,9 +84,16 @@ bool RepairStretch(std::u32string_view Before, std::u32string_view Stretch,
         std::u32string text(Before);
         text += Middle;
         text += After;
-        return Cost(text);
+        return text;
     };
-    long best = inContext(Stretch) - PartMargin;
+    const std::u32string asItStands = inContext(Stretch);
+    // A repair is judged with the words around it, in their language.
+    const auto costIfMends = [&](std::u32string_view Candidate) {
+        const std::u32string text = inContext(Candidate);
+        const std::optional<long> doubt = Mends(asItStands, text);
+        return doubt ? Cost(text) + *doubt : LONG_MAX;
+    };
+    long best = Cost(asItStands) - PartMargin;
     std::optional<Reading> chosen;
     std::u32string repaired;
     for (const Reading &reading : PartReadings()) {
@@ -176,7 +104,7 @@ bool RepairStretch(std::u32string_view Before, std::u32string_view Stretch,
         if (!candidate || *candidate == Stretch) {
             continue;
         }
-        const long cost = inContext(*candidate);
+        const long cost = costIfMends(*candidate);
         if (cost < best) {
             best = cost;
             chosen = reading;
@@ -197,7 +125,7 @@ bool RepairStretch(std::u32string_view Before, std::u32string_view Stretch,
             if (!candidate || candidate->restored + candidate->left == 0) {
                 continue;
             }
-            const long cost = inContext(candidate->text);
+            const long cost = costIfMends(candidate->text);
             if (cost < best) {
                 best = cost;
                 chosen = reading;

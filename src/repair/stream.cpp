@@ -284,4 +284,22 @@ StreamOutcome CheckStream(
     return Run(Read, compare, ReadError);
 }
 
+TextRepair RepairText(std::string_view Text) {
+    TextRepair result;
+    size_t at = 0;
+    result.outcome = RepairStream(
+        [&](char *Buffer, size_t Room) -> long {
+            const size_t n = std::min(Room, Text.size() - at);
+            std::memcpy(Buffer, Text.data() + at, n);
+            at += n;
+            return long(n);
+        },
+        [&](std::string_view Bytes) {
+            result.repaired.append(Bytes);
+            return true;
+        },
+        [] { return std::string(); });
+    return result;
+}
+
 }  // namespace repair

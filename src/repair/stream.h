@@ -33,6 +33,14 @@ StreamOutcome CheckStream(
     const std::function<void(const Finding &, size_t, const Stretch &)> &Found,
     const std::function<std::string()> &ReadError);
 
+// A text held whole, repaired as RepairStream repairs it: the one answer
+// the terminal and the window give for the same text.
+struct TextRepair {
+    StreamOutcome outcome;
+    std::string repaired;
+};
+TextRepair RepairText(std::string_view Text);
+
 // The longest line a text may have: past it, it is not taken for text.
 inline constexpr size_t MaxLineBytes = 16 << 20;
 

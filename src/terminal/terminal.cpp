@@ -7,7 +7,7 @@
 
 #include "guimodule.h"
 #include "repair/mixup.h"
-#include "repair/parts.h"
+#include "repair/stream.h"
 #include "table/charset.h"
 #include "terminal/checkcommand.h"
 #include "terminal/codeargument.h"
@@ -88,32 +88,33 @@ void Explain(const QByteArray &Text, Output &Result) {
         Result.Fail(1, QStringLiteral("%1 is not valid UTF-8").arg(Shown(Text)));
         return;
     }
-    std::u32string repaired;
-    const repair::Finding finding = repair::DiagnoseText(*garbled, &repaired);
+    // As --repair and the window find it.
+    const repair::TextRepair text =
+        repair::RepairText(std::string_view(Text.constData(), size_t(Text.size())));
+    const repair::Finding &finding = text.outcome.finding;
+    const QString repaired = QString::fromStdString(text.repaired);
     QString line;
     if (finding.kind == repair::Finding::Kind::MixedUp) {
         line = QStringLiteral("%1: %2").arg(QString::fromStdString(repair::NameOf(finding.reading)),
-                                            QString::fromStdString(repair::Utf8(repaired)));
-        if (repaired.size() == 1 && IsoByteOf(repaired.front()) >= 0) {
-            line += QStringLiteral(" (%1)").arg(IsoByteOf(repaired.front()));
+                                            repaired);
+        const QList<uint> points = repaired.toUcs4();
+        if (points.size() == 1 && IsoByteOf(char32_t(points.front())) >= 0) {
+            line += QStringLiteral(" (%1)").arg(IsoByteOf(char32_t(points.front())));
         }
-    } else {
-        // Fine as a whole, perhaps with garbled words pasted in.
-        std::vector<repair::Reading> used;
-        const std::string inParts = repair::RepairParts(Text.toStdString(), used);
-        if (used.empty()) {
-            Result.out += QStringLiteral(
-                              "No mix-up explains %1: it reads as it stands better than any "
-                              "repair.\n")
-                              .arg(Shown(Text))
-                              .toUtf8();
-            Result.status = 1;
-            return;
-        }
-        for (const repair::Reading &reading : used) {
+    } else if (finding.kind == repair::Finding::Kind::Parts) {
+        // Fine as a whole, with garbled words pasted in.
+        for (const repair::Reading &reading : finding.parts) {
             line += QString::fromStdString(repair::NameOf(reading)) + QStringLiteral(", ");
         }
-        line += QStringLiteral("in parts: ") + QString::fromStdString(inParts);
+        line += QStringLiteral("in parts: ") + repaired;
+    } else {
+        Result.out += QStringLiteral(
+                          "No mix-up explains %1: it reads as it stands better than any "
+                          "repair.\n")
+                          .arg(Shown(Text))
+                          .toUtf8();
+        Result.status = 1;
+        return;
     }
     Result.out += line.toUtf8() + '\n';
 }

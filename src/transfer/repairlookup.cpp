@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QStringList>
-#include <cstring>
 
 #include "repair/stream.h"
 
@@ -43,20 +42,10 @@ QString Start(const std::string &Repaired) {
 
 RepairLookup LookUpRepair(const QString &Text) {
     const QByteArray bytes = Text.toUtf8();
-    size_t at = 0;
-    std::string repaired;
-    const repair::StreamOutcome outcome = repair::RepairStream(
-        [&](char *Buffer, size_t Room) -> long {
-            const size_t n = std::min(Room, size_t(bytes.size()) - at);
-            std::memcpy(Buffer, bytes.constData() + at, n);
-            at += n;
-            return long(n);
-        },
-        [&](std::string_view Bytes) {
-            repaired.append(Bytes);
-            return true;
-        },
-        [] { return std::string(); });
+    const repair::TextRepair text =
+        repair::RepairText(std::string_view(bytes.constData(), size_t(bytes.size())));
+    const repair::StreamOutcome &outcome = text.outcome;
+    const std::string &repaired = text.repaired;
     const repair::Finding &found = outcome.finding;
     // A NUL, say, is no text to repair.
     if (!outcome.error.empty() || (found.kind != repair::Finding::Kind::MixedUp &&

@@ -1,0 +1,157 @@
+// The repair engine's trade in one run: how many correct texts it changes
+// (it must be none) and how much garbled text it repairs, on the sentences
+// written for the tests. Each text goes through the stream, as --repair
+// takes it.
+// Usage: repair_rates TEXTS_DIR
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "repair/mixup.h"
+#include "repair/stream.h"
+
+using namespace repair;
+
+namespace {
+
+std::vector<std::string> LinesOf(const std::filesystem::path &File) {
+    std::ifstream in(File);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty()) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+std::string RepairedText(const std::string &Text) {
+    return RepairText(Text).repaired;
+}
+
+struct Rate {
+    int done = 0;
+    int of = 0;
+    void Add(bool Done) {
+        done += Done ? 1 : 0;
+        ++of;
+    }
+};
+
+void Print(const std::string &Name, const Rate &R) {
+    std::cout << Name << ": " << R.done << " of " << R.of << " ("
+              << (R.of ? 100.0 * R.done / R.of : 100.0) << " %)\n";
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    if (argc != 2) {
+        std::cerr << "usage: repair_rates TEXTS_DIR\n";
+        return 2;
+    }
+    const std::filesystem::path dir = argv[1];
+    // Each text a repair missed, too.
+    const bool verbose = std::getenv("REPAIR_RATES_VERBOSE") != nullptr;
+    const std::vector<std::string> seven = {"cs", "pl", "sk", "hu", "sl", "hr", "de"};
+    std::vector<std::filesystem::path> files;
+    for (const auto &entry : std::filesystem::recursive_directory_iterator(dir)) {
+        if (entry.path().extension() == ".txt") {
+            files.push_back(entry.path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+
+    // Correct text: each line alone, and each file whole.
+    Rate kept;
+    Rate keptFiles;
+    std::vector<std::string> changed;
+    std::map<std::string, std::vector<std::string>> central;
+    for (const auto &file : files) {
+        std::string whole;
+        for (const std::string &line : LinesOf(file)) {
+            const std::string text = line + "\n";
+            whole += text;
+            const bool same = RepairedText(text) == text;
+            kept.Add(same);
+            if (!same) {
+                changed.push_back(file.filename().string() + ": " + line + " -> " +
+                                  RepairedText(text));
+            }
+            const std::string stem = file.stem().string();
+            if (std::find(seven.begin(), seven.end(), stem) != seven.end()) {
+                central[stem].push_back(line);
+            }
+        }
+        keptFiles.Add(RepairedText(whole) == whole);
+    }
+    std::cout << "false_changes=" << kept.of - kept.done << " of " << kept.of << " lines, "
+              << keptFiles.of - keptFiles.done << " of " << keptFiles.of << " files\n";
+    for (const std::string &each : changed) {
+        std::cout << "  changed " << each;
+    }
+
+    // The seven languages' lines garbled by each mix-up, one at a time.
+    Rate all;
+    std::vector<std::string> wrong;
+    for (const Reading &reading : KnownReadings()) {
+        Rate rate;
+        for (const auto &[language, lines] : central) {
+            for (const std::string &line : lines) {
+                const std::optional<std::u32string> garbled =
+                    Garble(*Decode(line, Charset::Utf8), reading);
+                if (!garbled || Utf8(*garbled) == line) {
+                    continue;
+                }
+                const std::string text = Utf8(*garbled) + "\n";
+                const std::string out = RepairedText(text);
+                rate.Add(out == line + "\n");
+                // Left as it came is safe; anything else is a wrong repair.
+                if (out != line + "\n" && out != text) {
+                    wrong.push_back(text + "  -> " + out);
+                } else if (verbose && out != line + "\n") {
+                    std::cout << "  left " << text;
+                }
+            }
+        }
+        Print("repaired " + NameOf(reading), rate);
+        all.done += rate.done;
+        all.of += rate.of;
+    }
+    Print("repaired in all", all);
+    std::cout << "wrong_repairs=" << wrong.size() << "\n";
+    for (const std::string &each : wrong) {
+        std::cout << "  wrong " << each;
+    }
+
+    // Legacy code pages: single sentences, and whole documents.
+    for (const Charset charset : SingleByteCharsets) {
+        Rate sentences;
+        Rate documents;
+        for (const auto &[language, lines] : central) {
+            std::string document;
+            std::string original;
+            for (const std::string &line : lines) {
+                const std::optional<std::string> bytes =
+                    Encode(*Decode(line, Charset::Utf8), charset);
+                if (!bytes || *bytes == line) {
+                    continue;
+                }
+                sentences.Add(RepairedText(*bytes + "\n") == line + "\n");
+                document += *bytes + "\n";
+                original += line + "\n";
+            }
+            if (!document.empty()) {
+                documents.Add(RepairedText(document) == original);
+            }
+        }
+        Print(std::string("legacy sentences in ") + NameOf(charset), sentences);
+        Print(std::string("legacy documents in ") + NameOf(charset), documents);
+    }
+    return 0;
+}

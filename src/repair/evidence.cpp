@@ -1,0 +1,249 @@
+#include "repair/evidence.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <unordered_set>
+
+#include "repair/charsets.h"
+#include "repair/languagemodel.h"
+#include "repair/symbols.h"
+
+namespace repair {
+namespace {
+
+// For each character below the end of the symbols block, which of the four
+// single-byte readings of UTF-8 show a lead byte (low bits) or a
+// continuation byte (high bits) as it. Garbled UTF-8 has a lead followed by
+// a continuation of the same reading; fine text seldom does.
+constexpr char32_t RolesEnd = 0x2200;
+
+const std::array<unsigned char, RolesEnd> &ByteRoles() {
+    static const auto roles = [] {
+        std::array<unsigned char, RolesEnd> made{};
+        const Charset reads[] = {Charset::Windows1250, Charset::Iso8859_1, Charset::Iso8859_2,
+                                 Charset::Windows1252};
+        for (int r = 0; r < 4; ++r) {
+            for (int byte = 0x80; byte < 0x100; ++byte) {
+                const char32_t c = Decode(std::string(1, char(byte)), reads[r])->front();
+                if (c >= RolesEnd) {
+                    continue;
+                }
+                if (Utf8SequenceLength(byte) > 1) {
+                    made[c] |= (1 << r);
+                } else if (byte < 0xC0) {
+                    made[c] |= (0x10 << r);
+                }
+            }
+        }
+        return made;
+    }();
+    return roles;
+}
+
+unsigned RoleOf(char32_t C) {
+    return C < RolesEnd ? ByteRoles()[C] : 0;
+}
+
+bool IsLatinLetter(char32_t C) {
+    const int symbol = SymbolOf(C);
+    return symbol >= SymbolFirstLetter && symbol < SymbolOtherLetter;
+}
+
+// Symbols that stand before a word: "¿Qué", "µm", "°C".
+bool OpensWord(char32_t C) {
+    return C == U'¿' || C == U'¡' || C == U'µ' || C == U'°' || C == U'§';
+}
+
+// Symbols that end one: "NESTLÉ®", "m²".
+bool ClosesWord(char32_t C) {
+    return std::u32string_view(U"®©™²³¹°‰†‡").find(C) != std::u32string_view::npos;
+}
+
+// A symbol text seldom holds, stuck to a letter where it cannot belong.
+bool StuckToWord(char32_t Previous, char32_t C, char32_t Next) {
+    const bool before = IsLatinLetter(Previous);
+    const bool after = IsLatinLetter(Next);
+    if (C == U'«' || C == U'»') {
+        return before && after;
+    }
+    if (C < 0xA0 || SymbolOf(C) != SymbolRare) {
+        return false;
+    }
+    return (before && after) || (after && !OpensWord(C)) || (before && !ClosesWord(C));
+}
+
+// Blocks a repair may bring into Latin text: Latin letters and their marks,
+// punctuation, and the symbols and emoji text holds.
+bool LatinCompanion(char32_t C) {
+    return C < 0x0250 || (C >= 0x0300 && C < 0x0370) || (C >= 0x1E00 && C < 0x1F00) ||
+           (C >= 0x2000 && C < 0x2C00) || (C >= 0x1F000 && C < 0x1FB00) || C == 0xFE0F;
+}
+
+bool IsWordEdge(char32_t C) {
+    return C == U' ' || C == U'\t' || C == U'\r' || C == U'\n' ||
+           (C < 0x80 && !((C >= U'0' && C <= U'9') || IsLatinLetter(C)));
+}
+
+// Whether the word around At holds a Latin letter or a digit: a character
+// of another script stuck to one is no text's.
+bool InLatinWord(std::u32string_view Text, size_t At) {
+    const auto latin = [](char32_t C) { return (C >= U'0' && C <= U'9') || IsLatinLetter(C); };
+    for (size_t i = At; i > 0 && !IsWordEdge(Text[i - 1]); --i) {
+        if (latin(Text[i - 1])) {
+            return true;
+        }
+    }
+    for (size_t i = At + 1; i < Text.size() && !IsWordEdge(Text[i]); ++i) {
+        if (latin(Text[i])) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether Repaired holds a character that Text lacks and real text does not
+// hold where it stands.
+bool BringsInWhatTextLacks(std::u32string_view Text, std::u32string_view Repaired) {
+    std::unordered_set<char32_t> had;
+    std::array<bool, 0x250> hadLatin{};
+    for (const char32_t c : Text) {
+        if (c < hadLatin.size()) {
+            hadLatin[c] = true;
+        } else {
+            had.insert(c);
+        }
+    }
+    for (size_t i = 0; i < Repaired.size(); ++i) {
+        const char32_t c = Repaired[i];
+        if (c < hadLatin.size() ? hadLatin[c] : had.count(c) > 0) {
+            continue;
+        }
+        const char32_t previous = i > 0 ? Repaired[i - 1] : U' ';
+        const char32_t next = i + 1 < Repaired.size() ? Repaired[i + 1] : U' ';
+        if (Unreal(c) || StuckToWord(previous, c, next) ||
+            (!LatinCompanion(c) && InLatinWord(Repaired, i))) {
+            return true;
+        }
+        // Spanish opens a question or an exclamation that it closes.
+        const std::u32string_view rest = Repaired.substr(i);
+        if ((c == U'¿' || c == U'¡') && rest.find(c == U'¿' ? U'?' : U'!') >= rest.find(U'\n')) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool Unreal(char32_t C) {
+    return (C < 0x20 && C != U'\t' && C != U'\n' && C != U'\r' && C != U'\f') ||
+           (C >= 0x7F && C < 0xA0) || (C >= 0xD800 && C < 0xE000) || (C >= 0xE000 && C < 0xF900) ||
+           (C >= 0xFDD0 && C < 0xFDF0) || (C & 0xFFFE) == 0xFFFE || C >= 0xF0000;
+}
+
+int SignsOfMixUp(std::u32string_view Line) {
+    int signs = 0;
+    unsigned previousRole = 0;
+    for (size_t i = 0; i < Line.size(); ++i) {
+        const char32_t c = Line[i];
+        const unsigned role = RoleOf(c);
+        if (Unreal(c) || ((previousRole & 0x0F) & (role >> 4)) ||
+            StuckToWord(i > 0 ? Line[i - 1] : U' ', c, i + 1 < Line.size() ? Line[i + 1] : U' ')) {
+            ++signs;
+        }
+        previousRole = role;
+    }
+    return signs;
+}
+
+int SignsOfMixUp(std::u32string_view Line, int Language) {
+    return SignsOfMixUp(Line) + ForeignLetters(Line, Language);
+}
+
+std::optional<long> Mends(std::u32string_view Text, std::u32string_view Repaired) {
+    // What each sign a repair brings into a line that real text could be
+    // costs it.
+    constexpr long SignCost = 16;
+    if (BringsInWhatTextLacks(Text, Repaired)) {
+        return std::nullopt;
+    }
+    long own = 0;     // the signs the changed lines show as they stand
+    long before = 0;  // and in the language of their repair
+    long after = 0;   // that the repair leaves
+    long doubt = 0;
+    while (!Text.empty() || !Repaired.empty()) {
+        const size_t end = std::min(Text.find(U'\n'), Text.size());
+        const size_t repairedEnd = std::min(Repaired.find(U'\n'), Repaired.size());
+        const std::u32string_view line = Text.substr(0, end);
+        const std::u32string_view repaired = Repaired.substr(0, repairedEnd);
+        if (line != repaired) {
+            const int plain = SignsOfMixUp(line);
+            if (plain > 0) {
+                own += plain;
+            } else {
+                // Text real text could be, in the language it reads best
+                // as: the signs a repair brings into it must be paid.
+                const int language = OwnLanguage(line);
+                const int had = ForeignLetters(line, language);
+                doubt += std::max(0, SignsOfMixUp(repaired, language) - had) * SignCost;
+                own += had;
+            }
+            const int repairLanguage = BestLanguage(repaired);
+            before += plain + ForeignLetters(line, repairLanguage);
+            after += SignsOfMixUp(repaired, repairLanguage);
+        }
+        Text.remove_prefix(std::min(end + 1, Text.size()));
+        Repaired.remove_prefix(std::min(repairedEnd + 1, Repaired.size()));
+    }
+    if (own == 0 || after >= before) {
+        return std::nullopt;
+    }
+    return doubt;
+}
+
+bool LooksGarbled(std::u32string_view Text) {
+    unsigned previous = 0;
+    for (const char32_t c : Text) {
+        const unsigned role = RoleOf(c);
+        if ((previous & 0x0F) & (role >> 4)) {
+            return true;
+        }
+        previous = role;
+    }
+    return false;
+}
+
+bool LooksGarbledUtf8(std::string_view Text) {
+    const auto &roles = ByteRoles();
+    unsigned previous = 0;
+    for (size_t at = 0; at < Text.size(); ++at) {
+        const auto lead = static_cast<unsigned char>(Text[at]);
+        if (lead < 0x80) {
+            previous = 0;
+            continue;
+        }
+        // Every role lies below U+2200: two- and three-byte forms.
+        char32_t c = 0;
+        if (lead < 0xE0 && at + 1 < Text.size()) {
+            c = char32_t(lead & 0x1F) << 6 | (Text[at + 1] & 0x3F);
+            at += 1;
+        } else if (lead < 0xF0 && at + 2 < Text.size()) {
+            c = char32_t(lead & 0x0F) << 12 | char32_t(Text[at + 1] & 0x3F) << 6 |
+                (Text[at + 2] & 0x3F);
+            at += 2;
+        } else {
+            previous = 0;
+            at += 3;
+            continue;
+        }
+        const unsigned role = c < RolesEnd ? roles[c] : 0;
+        if ((previous & 0x0F) & (role >> 4)) {
+            return true;
+        }
+        previous = role;
+    }
+    return false;
+}
+
+}  // namespace repair

@@ -72,11 +72,12 @@ case "$mode" in
         ;;
     bench)
         cmake --preset default -DISO_BUILD_TESTS=OFF -DISO_BUILD_BENCH=ON
-        cmake --build --preset default --target iso8859-2-table bare_window table_bench
+        cmake --build --preset default --target iso8859-2-table bare_window table_bench repair_rates
         build/bench/table_bench
         bench/startup.sh
         bench/callgrind.sh
         bench/repair.sh
+        build/bench/repair_rates tests/texts
         ;;
     test)
         # Both suites run whatever the first gives; the summary names each.

@@ -142,7 +142,12 @@ int main(int argc, char **argv) {
                 if (!bytes || *bytes == line) {
                     continue;
                 }
-                sentences.Add(RepairedText(*bytes + "\n") == line + "\n");
+                const bool told = RepairedText(*bytes + "\n") == line + "\n";
+                sentences.Add(told);
+                if (verbose && !told) {
+                    std::cout << "  taken for another: " << line << " -> "
+                              << RepairedText(*bytes + "\n");
+                }
                 document += *bytes + "\n";
                 original += line + "\n";
             }

@@ -421,31 +421,64 @@ void TestRepair::cleanTextStaysAsItIs() {
 }
 
 void TestRepair::legacySentencesAreToldApart_data() {
-    QTest::addColumn<QString>("sentence");
     QTest::addColumn<int>("charset");
-    for (const QString &language : Languages) {
-        for (const QString &sentence : Sentences(language)) {
-            const auto latin2 = ByIconv("UTF-8", "ISO-8859-2", sentence.toUtf8());
-            const auto windows = ByIconv("UTF-8", "CP1250", sentence.toUtf8());
-            if (latin2 && windows && *latin2 != *windows) {
-                QTest::addRow("%s in ISO 8859-2: %s", qPrintable(language),
-                              qPrintable(sentence.left(30)))
-                    << sentence << int(Charset::Iso8859_2);
-                QTest::addRow("%s in Windows-1250: %s", qPrintable(language),
-                              qPrintable(sentence.left(30)))
-                    << sentence << int(Charset::Windows1250);
-            }
-        }
+    for (const Charset charset : SingleByteCharsets) {
+        QTest::addRow("%s", NameOf(charset)) << int(charset);
     }
 }
 
 void TestRepair::legacySentencesAreToldApart() {
-    QFETCH(QString, sentence);
+    // Each sentence of the seven languages alone in a code page, then all of
+    // a language's sentences as one document. A single sentence may hold
+    // only letters two code pages share and one each reads as another
+    // letter of the language ("vežami", "veľami"); a document is never
+    // mistaken.
     QFETCH(int, charset);
-    const QByteArray bytes = *ByIconv("UTF-8", IconvName(Charset(charset)), sentence.toUtf8());
-    const Charset found = DiagnoseLegacy(bytes.toStdString());
-    QCOMPARE(Q(*Decode(bytes.toStdString(), found)), sentence);
-    QCOMPARE(NameOf(found), NameOf(Charset(charset)));
+    const char *name = IconvName(Charset(charset));
+    int sentences = 0;
+    int told = 0;
+    QStringList failures;
+    for (const QString &language : Languages) {
+        const QStringList lines =
+            Sentences(language) + Lines(QStringLiteral(TEXTS_DIR "/clean/%1.txt").arg(language));
+        QByteArray document;
+        QString original;
+        for (const QString &sentence : lines) {
+            const auto bytes = ByIconv("UTF-8", name, sentence.toUtf8());
+            if (!bytes || *bytes == sentence.toUtf8()) {
+                continue;  // not in the code page, or plain ASCII
+            }
+            ++sentences;
+            const Charset found = DiagnoseLegacy(bytes->toStdString());
+            if (Q(*Decode(bytes->toStdString(), found)) == sentence) {
+                ++told;
+            } else if (failures.size() < 5) {
+                failures << sentence + QStringLiteral(" taken for ") + NameOf(found);
+            }
+            document += *bytes + '\n';
+            original += sentence + QLatin1Char('\n');
+        }
+        if (!document.isEmpty()) {
+            const Charset found = DiagnoseLegacy(document.toStdString());
+            QCOMPARE(Q(*Decode(document.toStdString(), found)), original);
+        }
+    }
+    // A Romanian page, in the code pages that have its letters.
+    QByteArray page;
+    QString original;
+    for (const QString &sentence : Lines(QStringLiteral(TEXTS_DIR "/clean/ro.txt"))) {
+        if (const auto bytes = ByIconv("UTF-8", name, sentence.toUtf8())) {
+            page += *bytes + '\n';
+            original += sentence + QLatin1Char('\n');
+        }
+    }
+    if (!original.isEmpty()) {
+        const Charset found = DiagnoseLegacy(page.toStdString());
+        QCOMPARE(Q(*Decode(page.toStdString(), found)), original);
+    }
+    qInfo("%d of %d sentences told apart", told, sentences);
+    QVERIFY(sentences > 0);
+    QVERIFY2(told * 100 >= sentences * 97, qPrintable(failures.join('\n')));
 }
 
 void TestRepair::shownTextMarksWhatCannotBeSeen() {

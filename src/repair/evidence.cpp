@@ -52,7 +52,7 @@ bool IsLatinLetter(char32_t C) {
 
 // Symbols that stand before a word: "¿Qué", "µm", "°C".
 bool OpensWord(char32_t C) {
-    return C == U'¿' || C == U'¡' || C == U'µ' || C == U'°' || C == U'§';
+    return C == U'¿' || C == U'¡' || C == U'µ' || C == U'°';
 }
 
 // Symbols that end one: "NESTLÉ®", "m²".
@@ -60,17 +60,42 @@ bool ClosesWord(char32_t C) {
     return std::u32string_view(U"®©™²³¹°‰†‡").find(C) != std::u32string_view::npos;
 }
 
-// A symbol text seldom holds, stuck to a letter where it cannot belong.
-bool StuckToWord(char32_t Previous, char32_t C, char32_t Next) {
-    const bool before = IsLatinLetter(Previous);
-    const bool after = IsLatinLetter(Next);
-    if (C == U'«' || C == U'»') {
-        return before && after;
-    }
-    if (C < 0xA0 || SymbolOf(C) != SymbolRare) {
+// Whether a symbol text seldom holds stands in a word where it cannot
+// belong: stuck to a letter, or to another such symbol that is ("©»astný").
+// Guillemets stuck to a letter must pair up in the line, and other quotes
+// stand between letters in no text.
+bool StuckToWord(std::u32string_view Line, size_t At) {
+    const char32_t c = Line[At];
+    const auto rare = [](char32_t C) { return C >= 0xA0 && SymbolOf(C) == SymbolRare; };
+    const bool quote = std::u32string_view(U"«»„“”‚").find(c) != std::u32string_view::npos;
+    if (!rare(c) && !quote) {
         return false;
     }
-    return (before && after) || (after && !OpensWord(C)) || (before && !ClosesWord(C));
+    // The nearest neighbours that are not such symbols.
+    size_t left = At;
+    while (left > 0 && rare(Line[left - 1])) {
+        --left;
+    }
+    size_t right = At + 1;
+    while (right < Line.size() && rare(Line[right])) {
+        ++right;
+    }
+    const bool chained = left != At || right != At + 1;
+    const bool before = left > 0 && IsLatinLetter(Line[left - 1]);
+    const bool after = right < Line.size() && IsLatinLetter(Line[right]);
+    if (quote && c != U'«' && c != U'»') {
+        return before && after;  // "Wohnfl„che"; an apostrophe is ’
+    }
+    if (quote) {
+        const char32_t other = c == U'«' ? U'»' : U'«';
+        const bool paired = c == U'«' ? Line.find(other, At) != std::u32string_view::npos
+                                      : Line.rfind(other, At) != std::u32string_view::npos;
+        return (before && after) || ((before || after) && !paired);
+    }
+    if (chained && (before || after)) {
+        return true;
+    }
+    return (before && after) || (after && !OpensWord(c)) || (before && !ClosesWord(c));
 }
 
 // Blocks a repair may bring into Latin text: Latin letters and their marks,
@@ -119,9 +144,7 @@ bool BringsInWhatTextLacks(std::u32string_view Text, std::u32string_view Repaire
         if (c < hadLatin.size() ? hadLatin[c] : had.count(c) > 0) {
             continue;
         }
-        const char32_t previous = i > 0 ? Repaired[i - 1] : U' ';
-        const char32_t next = i + 1 < Repaired.size() ? Repaired[i + 1] : U' ';
-        if (Unreal(c) || StuckToWord(previous, c, next) ||
+        if (Unreal(c) || StuckToWord(Repaired, i) ||
             (!LatinCompanion(c) && InLatinWord(Repaired, i))) {
             return true;
         }
@@ -148,8 +171,7 @@ int SignsOfMixUp(std::u32string_view Line) {
     for (size_t i = 0; i < Line.size(); ++i) {
         const char32_t c = Line[i];
         const unsigned role = RoleOf(c);
-        if (Unreal(c) || ((previousRole & 0x0F) & (role >> 4)) ||
-            StuckToWord(i > 0 ? Line[i - 1] : U' ', c, i + 1 < Line.size() ? Line[i + 1] : U' ')) {
+        if (Unreal(c) || ((previousRole & 0x0F) & (role >> 4)) || StuckToWord(Line, i)) {
             ++signs;
         }
         previousRole = role;

@@ -26,8 +26,12 @@ std::array<long, LanguageCount> Costs(std::u32string_view Text) {
     for (const char32_t c : Text) {
         const int symbol = SymbolOf(c);
         const int pair = previous * SymbolCount + symbol;
-        for (int language = 0; language < LanguageCount; ++language) {
-            costs[size_t(language)] += PairCosts[language][pair];
+        // Spaces and stops in a row say nothing of a language; a word
+        // list, which never has them, would price them by its length.
+        if (pair != SymbolBoundary * SymbolCount + SymbolBoundary) {
+            for (int language = 0; language < LanguageCount; ++language) {
+                costs[size_t(language)] += PairCosts[language][pair];
+            }
         }
         const bool letter = symbol != SymbolBoundary && symbol != SymbolRare;
         if (previousLower && letter && IsUpper(c)) {
@@ -37,8 +41,11 @@ std::array<long, LanguageCount> Costs(std::u32string_view Text) {
         previous = symbol;
     }
     for (int language = 0; language < LanguageCount; ++language) {
-        costs[size_t(language)] += PairCosts[language][previous * SymbolCount + SymbolBoundary] +
-                                   caseBreaks * CaseBreakCost;
+        costs[size_t(language)] +=
+            (previous == SymbolBoundary
+                 ? 0
+                 : PairCosts[language][previous * SymbolCount + SymbolBoundary]) +
+            caseBreaks * CaseBreakCost;
     }
     return costs;
 }

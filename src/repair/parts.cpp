@@ -80,6 +80,15 @@ bool RepairStretch(std::u32string_view Before, std::u32string_view Stretch,
                    std::u32string_view After, std::u32string &Out, std::vector<Mended> &Done) {
     Before = Before.substr(Before.size() - std::min(Before.size(), ContextLength));
     After = After.substr(0, ContextLength);
+    // Garbled words ahead, not yet repaired, tell nothing of the language.
+    for (size_t at = 0; at < After.size();) {
+        const size_t end = std::min(After.find(U' ', at), After.size());
+        if (LooksGarbled(After.substr(at, end - at))) {
+            After = After.substr(0, at);
+            break;
+        }
+        at = end + 1;
+    }
     const auto inContext = [&](std::u32string_view Middle) {
         std::u32string text(Before);
         text += Middle;

@@ -237,8 +237,9 @@ void TestRepair::mixUpsAreRepaired() {
     }
     qInfo("%d of %d repaired exactly", all.repaired, all.garbled);
     // Code pages read in one another change a few letters, each a letter
-    // of some language: a text whose letters all fit one is left alone.
-    const int share = how.written == Charset::Utf8 ? 99 : 90;
+    // of some language: a text whose letters all fit one is left alone, and
+    // so is one whose only sign is one letter, or letters inside names.
+    const int share = how.written == Charset::Utf8 ? 99 : 85;
     QVERIFY2(all.repaired * 100 >= all.garbled * share, qPrintable(all.failures.join('\n')));
 }
 

@@ -768,6 +768,21 @@ void TestWindow::aGarbledTextIsOfferedRepaired_data() {
                    "form of one")
                    .arg(czech.section('\n', 1, 1).left(24));
     }
+    // Correct sentences that a mix-up could seem to explain are not
+    // explained, and no repair is offered.
+    for (const char *sentence :
+         {"Pliki źródłowe są w katalogu.", "Żółw śpi w źródle.", "Łódź, Gdańsk i Kraków.",
+          "Kôň a ľadový čaj.", "Ľudovít Štúr, Ján Kollár…", "4288×…", "NESTLÉ® requiere personal.",
+          "Offering 5×£35 pin ups."}) {
+        const QString text = QString::fromUtf8(sentence);
+        const QString shown = text.size() > 24 ? text.left(24) + QChar(0x2026) : text;
+        QTest::addRow("shortcut: %s", sentence)
+            << "shortcut" << text << QString()
+            << QStringLiteral(
+                   "\u201C%1\u201D is no ISO 8859-2 character, nor the garbled "
+                   "form of one")
+                   .arg(shown);
+    }
     const QString polish = Sentences("pl");
     QTest::newRow("drop: garbled twice")
         << "drop" << ReadAs(ReadAs(polish, "CP1252"), "CP1252") << polish

@@ -194,6 +194,7 @@ std::optional<long> Mends(std::u32string_view Text, std::u32string_view Repaired
     long before = 0;  // and in the language of their repair
     long after = 0;   // that the repair leaves
     long doubt = 0;
+    long plainSigns = 0;
     while (!Text.empty() || !Repaired.empty()) {
         const size_t end = std::min(Text.find(U'\n'), Text.size());
         const size_t repairedEnd = std::min(Repaired.find(U'\n'), Repaired.size());
@@ -201,6 +202,7 @@ std::optional<long> Mends(std::u32string_view Text, std::u32string_view Repaired
         const std::u32string_view repaired = Repaired.substr(0, repairedEnd);
         if (line != repaired) {
             const int plain = SignsOfMixUp(line);
+            plainSigns += plain;
             if (plain > 0) {
                 own += plain;
             } else {
@@ -218,7 +220,9 @@ std::optional<long> Mends(std::u32string_view Text, std::u32string_view Repaired
         Text.remove_prefix(std::min(end + 1, Text.size()));
         Repaired.remove_prefix(std::min(repairedEnd + 1, Repaired.size()));
     }
-    if (own == 0 || after >= before) {
+    // A foreign letter alone may be a name from next door ("Mihaľová" in
+    // Czech): letters alone must say so twice.
+    if (own == 0 || after >= before || (plainSigns == 0 && before - after < 2)) {
         return std::nullopt;
     }
     return doubt;

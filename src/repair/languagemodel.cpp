@@ -69,14 +69,27 @@ long CostIn(std::u32string_view Text, int Language) {
 int ForeignLetters(std::u32string_view Text, int Language) {
     int foreign = 0;
     int previous = SymbolBoundary;
+    bool name = false;           // in a word that starts with a capital
+    bool sentenceStarts = true;  // where a capital tells no name
     for (const char32_t c : Text) {
         const int symbol =
             c < 0x80 ? (IsUpper(c) || (c >= U'a' && c <= U'z') ? SymbolOf(c) : SymbolBoundary)
                      : SymbolOf(c);
         const bool letter = symbol >= SymbolFirstLetter && symbol < SymbolOtherLetter;
-        // Pairs of two ASCII letters say little of a mix-up.
+        if (previous == SymbolBoundary) {
+            name = letter && IsUpper(c) && !sentenceStarts;
+        }
+        if (c == U'.' || c == U'!' || c == U'?' || c == U'\n' || c == U':') {
+            sentenceStarts = true;
+        } else if (letter || (c >= U'0' && c <= U'9')) {
+            sentenceStarts = false;
+        }
+        // Pairs of two ASCII letters say little of a mix-up, and names
+        // travel: "Vaľková" in Czech, "Győr" in Polish.
         const bool wide = symbol >= 27 || previous >= 27;
-        if (letter && !NativeLetters[Language][symbol]) {
+        if (name && previous != SymbolBoundary && !IsUpper(c)) {
+            // neither a sign nor a pair to judge
+        } else if (letter && !NativeLetters[Language][symbol]) {
             ++foreign;
         } else if (wide && previous < SymbolOtherLetter && symbol < SymbolOtherLetter) {
             const int pair = previous * SymbolCount + symbol;

@@ -1,18 +1,78 @@
 // libFuzzer target: any bytes through the repair engine, in chunks of any
 // size. It must neither crash nor break its promises: fine text comes out
 // byte for byte, a repair garbles back to exactly what it repaired, and a
-// check points at exactly what the repair changes.
+// check points at exactly what the repair changes. Inputs whose first byte
+// has its high bit set instead choose words of one language's hunspell
+// dictionary: a text of them is correct, and must come out unchanged.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "repair/mixup.h"
 #include "repair/stream.h"
 
+namespace {
+
+// The words of each dictionary the engine learned from, as UTF-8.
+std::vector<std::vector<std::string>> Dictionaries;
+
+void LoadDictionaries() {
+    const char *folder = std::getenv("HUNSPELL_DIR");
+    const std::string dir = folder != nullptr ? folder : "/usr/share/hunspell";
+    for (const char *name : {"cs_CZ", "pl_PL", "sk_SK", "hu_HU", "sl_SI", "hr_HR", "de_DE", "en_US",
+                             "fr", "es_ES", "it_IT", "pt_PT", "ro_RO"}) {
+        std::ifstream aff(dir + "/" + name + ".aff");
+        std::string line;
+        bool latin2 = false;
+        while (std::getline(aff, line)) {
+            latin2 = latin2 || line.rfind("SET ISO8859-2", 0) == 0;
+        }
+        std::ifstream dic(dir + "/" + name + ".dic");
+        std::getline(dic, line);  // the word count
+        std::vector<std::string> words;
+        while (std::getline(dic, line)) {
+            const std::string word = line.substr(0, line.find_first_of("/\t \r"));
+            if (word.size() > 1) {
+                words.push_back(latin2 ? repair::DecodeToUtf8(word, repair::Charset::Iso8859_2)
+                                       : word);
+            }
+        }
+        if (!words.empty()) {
+            Dictionaries.push_back(std::move(words));
+        }
+    }
+}
+
+// Words chosen by Data from one dictionary, a space between them.
+std::string DictionaryText(const uint8_t *Data, size_t Size) {
+    const std::vector<std::string> &words = Dictionaries[Data[0] % Dictionaries.size()];
+    std::string text;
+    for (size_t at = 1; at + 3 <= Size && at < 1 + 3 * 16; at += 3) {
+        const size_t pick = size_t(Data[at]) << 16 | size_t(Data[at + 1]) << 8 | Data[at + 2];
+        text += (text.empty() ? "" : " ") + words[pick % words.size()];
+    }
+    return text + "\n";
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***) {
+    LoadDictionaries();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size) {
     if (Size == 0) {
+        return 0;
+    }
+    if (Data[0] & 0x80 && Size > 1 && !Dictionaries.empty()) {
+        const std::string text = DictionaryText(Data + 1, Size - 1);
+        if (repair::RepairText(text).repaired != text) {
+            std::abort();  // a correct text changed
+        }
         return 0;
     }
     // The first byte sets how much each read returns.

@@ -21,8 +21,8 @@ long CostIn(std::u32string_view Text, int Language);
 // most texts of that language, some for one garbled.
 int ForeignLetters(std::u32string_view Text, int Language);
 
-// The language Text fits best with the fewest foreign letters: the most
-// charitable reading of it.
+// The language Text fits best, a letter foreign to one costing it much: the
+// most charitable reading of it.
 int OwnLanguage(std::u32string_view Text);
 
 }  // namespace repair

@@ -183,7 +183,7 @@ int SignsOfMixUp(std::u32string_view Line, int Language) {
     return SignsOfMixUp(Line) + ForeignLetters(Line, Language);
 }
 
-std::optional<long> Mends(std::u32string_view Text, std::u32string_view Repaired) {
+std::optional<Mending> Mends(std::u32string_view Text, std::u32string_view Repaired) {
     // What each sign a repair brings into a line that real text could be
     // costs it.
     constexpr long SignCost = 16;
@@ -225,7 +225,7 @@ std::optional<long> Mends(std::u32string_view Text, std::u32string_view Repaired
     if (own == 0 || after >= before || (plainSigns == 0 && before - after < 2)) {
         return std::nullopt;
     }
-    return doubt;
+    return Mending{doubt, after};
 }
 
 bool LooksGarbled(std::u32string_view Text) {

@@ -21,15 +21,21 @@ int SignsOfMixUp(std::u32string_view Line);
 // Those and the letters foreign to Language.
 int SignsOfMixUp(std::u32string_view Line, int Language);
 
+// What a repair that may replace a text takes with it.
+struct Mending {
+    long doubt = 0;      // how much cheaper it must read beyond the margin
+    long signsLeft = 0;  // signs of a mix-up it leaves in its lines
+};
+
 // Whether Repaired, a repair of Text that keeps its lines, may replace it,
 // and how much cheaper (in the language model's quarter bits) it must read
 // beyond the usual margin. No value where it brings in what real text
 // lacks, where the lines it changes show no sign of a mix-up (a flawless
-// text of a language is never changed), or where it leaves as many signs as
-// it takes away in the language of the repair; more for each sign it brings
-// into a line that real text could be, in the language that line reads
-// best as.
-std::optional<long> Mends(std::u32string_view Text, std::u32string_view Repaired);
+// text of a language is never changed), where only letters speak for it
+// and fewer than two go, or where it leaves as many signs as it takes away
+// in the language of the repair; more for each sign it brings into a line
+// that real text could be, in the language that line reads best as.
+std::optional<Mending> Mends(std::u32string_view Text, std::u32string_view Repaired);
 
 // Whether Text holds a lead followed by a continuation of one reading of
 // UTF-8 as a single-byte code page.

@@ -1,5 +1,7 @@
 #include "repair/mixup.h"
 
+#include <climits>
+
 #include "repair/damage.h"
 #include "repair/evidence.h"
 #include "repair/languagemodel.h"
@@ -126,16 +128,20 @@ std::string Describe(const Finding &What) {
 Finding DiagnoseText(std::u32string_view Text, std::u32string *Repaired) {
     Finding best;
     std::u32string bestText;
-    long bestCost = Cost(Text) - RepairMargin;
+    // Of the repairs that read clearly better than the text as it stands,
+    // the one that leaves fewest signs of a mix-up, then the likeliest.
+    const long asItStands = Cost(Text) - RepairMargin;
+    std::pair<long, long> bestScore(LONG_MAX, asItStands);
     const auto consider = [&](std::u32string &&Candidate, const Finding &How) {
         const long cost = Cost(Candidate);
-        if (cost >= bestCost) {
+        if (cost >= asItStands) {
             return;
         }
-        const std::optional<long> doubt = Mends(Text, Candidate);
-        if (doubt && cost + *doubt < bestCost) {
+        const std::optional<Mending> mending = Mends(Text, Candidate);
+        const std::pair<long, long> score(mending ? mending->signsLeft : 0, cost);
+        if (mending && cost + mending->doubt < asItStands && score < bestScore) {
             best = How;
-            bestCost = cost;
+            bestScore = score;
             bestText = std::move(Candidate);
         }
     };

@@ -99,8 +99,8 @@ bool RepairStretch(std::u32string_view Before, std::u32string_view Stretch,
     // A repair is judged with the words around it, in their language.
     const auto costIfMends = [&](std::u32string_view Candidate) {
         const std::u32string text = inContext(Candidate);
-        const std::optional<long> doubt = Mends(asItStands, text);
-        return doubt ? Cost(text) + *doubt : LONG_MAX;
+        const std::optional<Mending> mending = Mends(asItStands, text);
+        return mending ? Cost(text) + mending->doubt : LONG_MAX;
     };
     long best = Cost(asItStands) - PartMargin;
     std::optional<Reading> chosen;

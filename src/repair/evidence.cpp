@@ -98,11 +98,13 @@ bool StuckToWord(std::u32string_view Line, size_t At) {
     return (before && after) || (after && !OpensWord(c)) || (before && !ClosesWord(c));
 }
 
-// Blocks a repair may bring into Latin text: Latin letters and their marks,
-// punctuation, and the symbols and emoji text holds.
+// Blocks a repair may bring into Latin text: Latin letters up to
+// Extended-B and their marks, punctuation, and the symbols and emoji text
+// holds. Others (Vietnamese letters, Hebrew points, IPA) only where the
+// text has their block already.
 bool LatinCompanion(char32_t C) {
-    return C < 0x0250 || (C >= 0x0300 && C < 0x0370) || (C >= 0x1E00 && C < 0x1F00) ||
-           (C >= 0x2000 && C < 0x2C00) || (C >= 0x1F000 && C < 0x1FB00) || C == 0xFE0F;
+    return C < 0x0250 || (C >= 0x0300 && C < 0x0370) || (C >= 0x2000 && C < 0x2C00) ||
+           (C >= 0x1F000 && C < 0x1FB00) || C == 0xFE0F;
 }
 
 bool IsWordEdge(char32_t C) {
@@ -131,12 +133,14 @@ bool InLatinWord(std::u32string_view Text, size_t At) {
 // hold where it stands.
 bool BringsInWhatTextLacks(std::u32string_view Text, std::u32string_view Repaired) {
     std::unordered_set<char32_t> had;
+    std::unordered_set<char32_t> hadBlocks;
     std::array<bool, 0x250> hadLatin{};
     for (const char32_t c : Text) {
         if (c < hadLatin.size()) {
             hadLatin[c] = true;
         } else {
             had.insert(c);
+            hadBlocks.insert(c >> 7);
         }
     }
     for (size_t i = 0; i < Repaired.size(); ++i) {
@@ -145,7 +149,7 @@ bool BringsInWhatTextLacks(std::u32string_view Text, std::u32string_view Repaire
             continue;
         }
         if (Unreal(c) || StuckToWord(Repaired, i) ||
-            (!LatinCompanion(c) && InLatinWord(Repaired, i))) {
+            (!LatinCompanion(c) && hadBlocks.count(c >> 7) == 0 && InLatinWord(Repaired, i))) {
             return true;
         }
         // Spanish opens a question or an exclamation that it closes.
@@ -165,16 +169,54 @@ bool Unreal(char32_t C) {
            (C >= 0xFDD0 && C < 0xFDF0) || (C & 0xFFFE) == 0xFFFE || C >= 0xF0000;
 }
 
+namespace {
+
+// Whether a UTF-8 sequence read as a code page shows as the characters at
+// At: a lead and its continuations, all of one reading, that stand for a
+// character garbled text is made of (a letter, a quote, a dash). Their
+// count, or 0.
+size_t GarbledSequenceAt(std::u32string_view Line, size_t At) {
+    const unsigned lead = RoleOf(Line[At]) & 0x0F;
+    if (lead == 0) {
+        return 0;
+    }
+    const Charset reads[] = {Charset::Windows1250, Charset::Iso8859_1, Charset::Iso8859_2,
+                             Charset::Windows1252};
+    for (int r = 0; r < 4; ++r) {
+        if (!(lead & (1u << r))) {
+            continue;
+        }
+        const int first = ByteIn(Line[At], reads[r]);
+        const size_t length = size_t(Utf8SequenceLength(first));
+        if (length < 2 || At + length > Line.size()) {
+            continue;
+        }
+        char32_t c = char32_t(first) & (length == 2 ? 0x1F : length == 3 ? 0x0F : 0x07);
+        bool whole = true;
+        for (size_t i = 1; i < length && whole; ++i) {
+            whole = RoleOf(Line[At + i]) & (0x10u << r);
+            c = c << 6 | (char32_t(ByteIn(Line[At + i], reads[r])) & 0x3F);
+        }
+        const bool plausible =
+            (c >= 0xA0 && c < 0x250) || (c >= 0x2010 && c <= 0x2044) || c == 0x20AC || c == 0x2122;
+        if (whole && plausible) {
+            return length;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
 int SignsOfMixUp(std::u32string_view Line) {
     int signs = 0;
-    unsigned previousRole = 0;
     for (size_t i = 0; i < Line.size(); ++i) {
-        const char32_t c = Line[i];
-        const unsigned role = RoleOf(c);
-        if (Unreal(c) || ((previousRole & 0x0F) & (role >> 4)) || StuckToWord(Line, i)) {
+        if (const size_t garbled = GarbledSequenceAt(Line, i)) {
+            ++signs;
+            i += garbled - 1;
+        } else if (Unreal(Line[i]) || StuckToWord(Line, i)) {
             ++signs;
         }
-        previousRole = role;
     }
     return signs;
 }

@@ -13,10 +13,6 @@ namespace {
 // What "aB" inside a word costs: rarer than any pair of letters.
 constexpr long CaseBreakCost = 40;
 
-// What a letter foreign to a language costs a text in telling which
-// language it is: twelve bits, more than most pairs of letters.
-constexpr long ForeignLetterCost = 48;
-
 }  // namespace
 
 namespace {
@@ -109,10 +105,9 @@ int ForeignLetters(std::u32string_view Text, int Language) {
 int OwnLanguage(std::u32string_view Text) {
     const std::array<long, LanguageCount> costs = Costs(Text);
     int best = 0;
-    long bestScore = 0;
+    std::pair<int, long> bestScore;
     for (int language = 0; language < LanguageCount; ++language) {
-        const long score =
-            costs[size_t(language)] + ForeignLetterCost * ForeignLetters(Text, language);
+        const std::pair<int, long> score(ForeignLetters(Text, language), costs[size_t(language)]);
         if (language == 0 || score < bestScore) {
             best = language;
             bestScore = score;

@@ -21,8 +21,9 @@ long CostIn(std::u32string_view Text, int Language);
 // most texts of that language, some for one garbled.
 int ForeignLetters(std::u32string_view Text, int Language);
 
-// The language Text fits best, a letter foreign to one costing it much: the
-// most charitable reading of it.
+// The language Text fits best of those with the fewest foreign letters:
+// the most charitable reading of it. Letters decide before their pairs,
+// which a word repeated can sway ("AACR AACR … federalizační" as French).
 int OwnLanguage(std::u32string_view Text);
 
 }  // namespace repair

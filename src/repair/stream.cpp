@@ -120,9 +120,15 @@ private:
     std::string Decide(std::string_view Lines) {
         const size_t valid = ValidUtf8Prefix(Lines);
         if (valid == Lines.size()) {
-            finding = DiagnoseText(*Decode(Lines, Charset::Utf8));
+            std::u32string repaired;
+            finding = DiagnoseText(*Decode(Lines, Charset::Utf8), &repaired);
             // Repairing the lines counts what damage they had.
             finding.restored = finding.left = 0;
+            if (finding.kind == Finding::Kind::Parts) {
+                // Deciding so has repaired them already.
+                decided = true;
+                return Put(Utf8(repaired));
+            }
         } else if (!IsAscii(Lines.substr(0, valid))) {
             // UTF-8 before the fault: broken UTF-8, not another encoding.
             return InvalidAt(valid);

@@ -20,6 +20,28 @@ public:
         for (QProcess *process : {&app, &weston}) {
             EndProcess(*process);
         }
+        // What the program and weston said, every Wayland message included,
+        // kept for a failed test.
+        if (QTest::currentTestFailed()) {
+            home.setAutoRemove(false);
+            qWarning("logs of the program, weston and their peers kept in %s",
+                     qPrintable(home.path()));
+        }
+    }
+
+    // The log of a client of this session: WAYLAND_DEBUG=1 and what it says.
+    QString LogPath(const QString &Client) const {
+        return home.filePath(Client + QStringLiteral(".log"));
+    }
+    QProcessEnvironment Logged(QProcessEnvironment Environment) const {
+        Environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("1"));
+        return Environment;
+    }
+    // The end of the program's log, for a failure message.
+    QString AppLog() const {
+        QFile log(LogPath(QStringLiteral("app")));
+        return log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll().right(4000))
+                                             : QString();
     }
 
     // Empty when the program's window shows, or what went wrong.
@@ -32,7 +54,9 @@ public:
             home.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         weston.setProcessEnvironment(environment);
         weston.setProcessChannelMode(QProcess::MergedChannels);
-        QStringList arguments{"--backend=x11-backend.so",
+        weston.setStandardOutputFile(QProcess::nullDevice());
+        QStringList arguments{"--log=" + LogPath(QStringLiteral("weston")),
+                              "--backend=x11-backend.so",
                               "--use-pixman",
                               "--socket=wayland-test",
                               "--width=1200",
@@ -44,8 +68,9 @@ public:
         weston.start(QStringLiteral("weston"), arguments);
         QString log;
         const bool up = WaitFor([&] {
-            weston.waitForReadyRead(25);
-            log += QString::fromLocal8Bit(weston.readAll());
+            QFile file(LogPath(QStringLiteral("weston")));
+            log =
+                file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
             return QFile::exists(home.filePath(QStringLiteral("wayland-test"))) &&
                    (!xwayland || log.contains(QLatin1String("xserver listening on display")));
         });
@@ -63,8 +88,9 @@ public:
                                         .trimmed();
             environment.insert(QStringLiteral("DISPLAY"), display);
         }
-        app.setProcessEnvironment(environment);
+        app.setProcessEnvironment(Logged(environment));
         app.setProcessChannelMode(QProcess::MergedChannels);
+        app.setStandardOutputFile(LogPath(QStringLiteral("app")));
         app.start(QStringLiteral(APP_PATH), {});
         return WaitFor([&] { return !Client().isNull(); }, 20000)
                    ? QString()
@@ -154,18 +180,17 @@ void TestWayland::titleBarActionsAreSurvived() {
     const QImage unmaximised = session.x.Grab(button);
     session.Click(QPoint(client.right() - 37, client.top() - 15));
     QVERIFY(WaitFor([&] { return !session.Alive() || session.x.Grab(button) != unmaximised; }));
-    QVERIFY2(session.Alive(), qPrintable(QString::fromLocal8Bit(session.app.readAll())));
+    QVERIFY2(session.Alive(), qPrintable(session.AppLog()));
     session.Click(QPoint(client.left() + 170, client.top() - 15), 2);
     QVERIFY(WaitFor([&] { return !session.Alive() || session.x.Grab(button) == unmaximised; }));
-    QVERIFY2(session.Alive(), qPrintable(QString::fromLocal8Bit(session.app.readAll())));
+    QVERIFY2(session.Alive(), qPrintable(session.AppLog()));
     // Still the fixed window, and its Close button ends it as usual.
     QVERIFY(WaitFor([&] { return session.Client().size() == QSize(467, 610); }));
     const QRect now = session.SettledClient();
     session.Click(now.topLeft() + QRect(335, 577, 122, 25).center());
     QVERIFY(session.app.waitForFinished(10000));
     QCOMPARE(session.app.exitStatus(), QProcess::NormalExit);
-    QVERIFY2(session.app.exitCode() == 0,
-             qPrintable(QString::fromLocal8Bit(session.app.readAll()).right(20000)));
+    QVERIFY2(session.app.exitCode() == 0, qPrintable(session.AppLog()));
 }
 
 void TestWayland::withXwaylandItRunsOnX() {
@@ -208,6 +233,8 @@ void TestWayland::copiedCharacterOutlivesTheWindow() {
     const auto paste = [&] {
         QProcess process;
         process.setProcessEnvironment(wayland);
+        process.setStandardErrorFile(session.LogPath(QStringLiteral("wl-paste")),
+                                     QIODevice::Append);
         process.start(QStringLiteral("wl-paste"), {"--no-newline"});
         process.waitForFinished(10000);
         return QString::fromUtf8(process.readAllStandardOutput());
@@ -218,8 +245,7 @@ void TestWayland::copiedCharacterOutlivesTheWindow() {
     QVERIFY(WaitFor([&] { return paste() == QString::fromUtf8("Ą"); }));
     session.Click(client.topLeft() + QRect(335, 577, 122, 25).center());
     QVERIFY(session.app.waitForFinished(10000));
-    QVERIFY2(session.app.exitCode() == 0,
-             qPrintable(QString::fromLocal8Bit(session.app.readAll()).right(20000)));
+    QVERIFY2(session.app.exitCode() == 0, qPrintable(session.AppLog()));
 
     QCOMPARE(paste(), QString::fromUtf8("Ą"));
     // What serves it now: the wl-copy the program left, told by the private
@@ -241,6 +267,7 @@ void TestWayland::copiedCharacterOutlivesTheWindow() {
     // Another program takes the clipboard: nothing of the program is left.
     QProcess other;
     other.setProcessEnvironment(wayland);
+    other.setStandardErrorFile(session.LogPath(QStringLiteral("wl-copy")));
     other.start(QStringLiteral("wl-copy"), {"--foreground", "other"});
     QVERIFY(WaitFor([&] { return paste() == QLatin1String("other"); }));
     for (const long server : servers) {
@@ -261,6 +288,7 @@ void TestWayland::dragAndDropWithAnotherProgram() {
     for (int attempt = 0; attempt < 20 && (found.isNull() || found.intersects(client)); ++attempt) {
         EndProcess(peer);
         peer.setProcessEnvironment(session.app.processEnvironment());
+        peer.setStandardErrorFile(session.LogPath(QStringLiteral("peer")), QIODevice::Append);
         peer.start(QStringLiteral(PEER_PATH), {QString::fromUtf8("Ĺ‘")});
         WaitFor([&] {
             const QImage shot = session.x.Grab(QRect(0, 0, 1200, 900));

@@ -6,6 +6,10 @@
 #   2. the run command as root: its window must appear on a private Xvfb;
 #   3. the test command: the whole suite (FRESH_MACHINE_TEST_RUNS times);
 #   4. the package: built, installed with apt, and lintian must say nothing.
+# FRESH_MACHINE_BUSY_REPEAT=1 (off by default; CI does not set it) adds,
+# after the test command, the desktop tests again and again with both cores
+# kept busy: 20 runs in the normal build and 10 in the sanitizer build each,
+# and prints how many passed.
 # Needs root (debootstrap and chroot). Everything it starts it ends by PID,
 # and it unmounts and removes the root whatever happens.
 set -euo pipefail
@@ -158,6 +162,40 @@ for run in $(seq 1 "${FRESH_MACHINE_TEST_RUNS:-1}"); do
     grep -h '^Need to get' "$work/test.log" || true
     echo "test command: $(elapsed $start)"
 done
+
+if [ "${FRESH_MACHINE_BUSY_REPEAT:-0}" = 1 ]; then
+    start=$SECONDS
+    step "the desktop tests repeated with both cores busy"
+    hogs=()
+    for _ in 1 2; do
+        in_root sha256sum /dev/zero >/dev/null &
+        hogs+=($!)
+        pids+=($!)
+    done
+    repeat_failed=0
+    for test in tst_wayland tst_clipboard tst_e2e tst_orca; do
+        for build in "default 20" "asan 10"; do
+            read -r preset runs <<<"$build"
+            passed=0
+            for run in $(seq 1 "$runs"); do
+                # Half the runs as a session without LANG starts them.
+                if [ $((run % 2)) -eq 0 ]; then lang=LANG=C.UTF-8; else lang="-u LANG"; fi
+                if in_root bash -c "cd /opt/iso8859-2-table && env $lang ctest --preset $preset -R '^$test\$' --output-on-failure" \
+                    >"$work/repeat.log" 2>&1; then
+                    passed=$((passed + 1))
+                else
+                    grep -E -A12 '^(FAIL!|QFATAL)|kept in' "$work/repeat.log" >&2 || tail -n 30 "$work/repeat.log" >&2
+                fi
+            done
+            echo "$test ($preset build, both cores busy): $passed of $runs passed"
+            [ "$passed" -eq "$runs" ] || repeat_failed=1
+        done
+    done
+    kill "${hogs[@]}" 2>/dev/null || true
+    wait "${hogs[@]}" 2>/dev/null || true
+    echo "repeated desktop tests: $(elapsed $start)"
+    [ "$repeat_failed" -eq 0 ] || fail "a desktop test failed with both cores busy"
+fi
 
 start=$SECONDS
 step "the package"

@@ -20,6 +20,64 @@ public:
         for (QProcess *process : {&app, &weston}) {
             EndProcess(*process);
         }
+        // What the program and weston said, every Wayland message included,
+        // kept for a failed test.
+        if (QTest::currentTestFailed()) {
+            home.setAutoRemove(false);
+            qWarning("logs of the program, weston and their peers kept in %s",
+                     qPrintable(home.path()));
+        }
+    }
+
+    // The log of a client of this session: WAYLAND_DEBUG=1 and what it says.
+    QString LogPath(const QString &Client) const {
+        return home.filePath(Client + QStringLiteral(".log"));
+    }
+    QProcessEnvironment Logged(QProcessEnvironment Environment) const {
+        Environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("1"));
+        return Environment;
+    }
+    QString Log(const QString &Client) const {
+        QFile log(LogPath(Client));
+        return log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll()) : QString();
+    }
+    // Whether the program's window has the keyboard focus and weston has
+    // shown a frame it drew since, as their Wayland messages tell. Until
+    // then its title bar shows it inactive.
+    bool ShownActive() const {
+        static const QRegularExpression event(
+            QStringLiteral("wl_keyboard@\\d+\\.(enter|leave)\\(\\d+, (wl_surface@\\d+)|"
+                           "-> (wl_surface@\\d+)\\.frame\\(new id "
+                           "(wl_callback@\\d+)\\)|(wl_callback@\\d+)\\.done\\("));
+        QString focused;
+        QString callback;
+        bool shown = false;
+        for (const QString &line : Log(QStringLiteral("app")).split(QLatin1Char('\n'))) {
+            const QRegularExpressionMatch match = event.match(line);
+            if (!match.hasMatch()) {
+                continue;
+            }
+            if (!match.captured(1).isEmpty()) {
+                focused =
+                    match.captured(1) == QLatin1String("enter") ? match.captured(2) : QString();
+                callback.clear();
+                shown = false;
+            } else if (!match.captured(3).isEmpty()) {
+                if (match.captured(3) == focused && !shown) {
+                    callback = match.captured(4);
+                }
+            } else if (!callback.isEmpty() && match.captured(5) == callback) {
+                shown = true;
+            }
+        }
+        return !focused.isEmpty() && shown;
+    }
+
+    // The end of the program's log, for a failure message.
+    QString AppLog() const {
+        QFile log(LogPath(QStringLiteral("app")));
+        return log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll().right(4000))
+                                             : QString();
     }
 
     // Empty when the program's window shows, or what went wrong.
@@ -32,7 +90,9 @@ public:
             home.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         weston.setProcessEnvironment(environment);
         weston.setProcessChannelMode(QProcess::MergedChannels);
-        QStringList arguments{"--backend=x11-backend.so",
+        weston.setStandardOutputFile(QProcess::nullDevice());
+        QStringList arguments{"--log=" + LogPath(QStringLiteral("weston")),
+                              "--backend=x11-backend.so",
                               "--use-pixman",
                               "--socket=wayland-test",
                               "--width=1200",
@@ -44,8 +104,9 @@ public:
         weston.start(QStringLiteral("weston"), arguments);
         QString log;
         const bool up = WaitFor([&] {
-            weston.waitForReadyRead(25);
-            log += QString::fromLocal8Bit(weston.readAll());
+            QFile file(LogPath(QStringLiteral("weston")));
+            log =
+                file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
             return QFile::exists(home.filePath(QStringLiteral("wayland-test"))) &&
                    (!xwayland || log.contains(QLatin1String("xserver listening on display")));
         });
@@ -63,12 +124,19 @@ public:
                                         .trimmed();
             environment.insert(QStringLiteral("DISPLAY"), display);
         }
-        app.setProcessEnvironment(environment);
+        app.setProcessEnvironment(Logged(environment));
         app.setProcessChannelMode(QProcess::MergedChannels);
+        app.setStandardOutputFile(LogPath(QStringLiteral("app")));
         app.start(QStringLiteral(APP_PATH), {});
-        return WaitFor([&] { return !Client().isNull(); }, 20000)
-                   ? QString()
-                   : QStringLiteral("the window did not show");
+        if (!WaitFor([&] { return !Client().isNull(); }, 20000)) {
+            return QStringLiteral("the window did not show");
+        }
+        // Clicks and pictures of the title bar are for the window as the
+        // user gets it: focused, and drawn so.
+        if (!xwayland && !WaitFor([&] { return ShownActive(); }, 20000)) {
+            return QStringLiteral("the window was not shown focused");
+        }
+        return {};
     }
 
     // The client area, found on screen by the navy outline of the table.
@@ -109,6 +177,40 @@ public:
         }
         x.Run(QStringLiteral("xdotool"),
               {"click", "--repeat", QString::number(Count), "--delay", "80", "1"});
+    }
+
+    // Drags with the left button from From to To as a hand does: the button
+    // is let go once the target has taken the drag, which the compositor
+    // tells the source (the client whose log is Source); let go earlier, the
+    // compositor drops nothing.
+    bool Drag(const QPoint &From, const QPoint &To, const QString &Source) {
+        static const QRegularExpression answer(QStringLiteral(
+            "wl_data_source@\\d+\\.(target\\(\"text/|target\\(|action\\(1|action\\()"));
+        const qsizetype before = Log(Source).size();
+        QStringList steps = DragSteps(From, To);
+        steps.erase(steps.end() - 4, steps.end());  // not let go yet
+        x.Run(QStringLiteral("xdotool"), steps);
+        int nudge = 0;
+        const bool taken = WaitFor([&] {
+            bool target = false;
+            bool action = false;
+            QRegularExpressionMatchIterator found = answer.globalMatch(Log(Source).mid(before));
+            while (found.hasNext()) {
+                const QString what = found.next().captured(1);
+                if (what.startsWith(QLatin1String("target"))) {
+                    target = what == QLatin1String("target(\"text/");
+                } else {
+                    action = what == QLatin1String("action(1");
+                }
+            }
+            // The compositor finds the target under the pointer as it moves.
+            const QPoint at = To + QPoint(0, ++nudge % 2);
+            x.Run(QStringLiteral("xdotool"),
+                  {"mousemove", QString::number(at.x()), QString::number(at.y())});
+            return target && action;
+        });
+        x.Run(QStringLiteral("xdotool"), {"mouseup", "1"});
+        return taken;
     }
 
     bool Alive() const { return app.state() == QProcess::Running; }
@@ -154,18 +256,17 @@ void TestWayland::titleBarActionsAreSurvived() {
     const QImage unmaximised = session.x.Grab(button);
     session.Click(QPoint(client.right() - 37, client.top() - 15));
     QVERIFY(WaitFor([&] { return !session.Alive() || session.x.Grab(button) != unmaximised; }));
-    QVERIFY2(session.Alive(), qPrintable(QString::fromLocal8Bit(session.app.readAll())));
+    QVERIFY2(session.Alive(), qPrintable(session.AppLog()));
     session.Click(QPoint(client.left() + 170, client.top() - 15), 2);
     QVERIFY(WaitFor([&] { return !session.Alive() || session.x.Grab(button) == unmaximised; }));
-    QVERIFY2(session.Alive(), qPrintable(QString::fromLocal8Bit(session.app.readAll())));
+    QVERIFY2(session.Alive(), qPrintable(session.AppLog()));
     // Still the fixed window, and its Close button ends it as usual.
     QVERIFY(WaitFor([&] { return session.Client().size() == QSize(467, 610); }));
     const QRect now = session.SettledClient();
     session.Click(now.topLeft() + QRect(335, 577, 122, 25).center());
     QVERIFY(session.app.waitForFinished(10000));
     QCOMPARE(session.app.exitStatus(), QProcess::NormalExit);
-    QVERIFY2(session.app.exitCode() == 0,
-             qPrintable(QString::fromLocal8Bit(session.app.readAll()).right(20000)));
+    QVERIFY2(session.app.exitCode() == 0, qPrintable(session.AppLog()));
 }
 
 void TestWayland::withXwaylandItRunsOnX() {
@@ -208,6 +309,8 @@ void TestWayland::copiedCharacterOutlivesTheWindow() {
     const auto paste = [&] {
         QProcess process;
         process.setProcessEnvironment(wayland);
+        process.setStandardErrorFile(session.LogPath(QStringLiteral("wl-paste")),
+                                     QIODevice::Append);
         process.start(QStringLiteral("wl-paste"), {"--no-newline"});
         process.waitForFinished(10000);
         return QString::fromUtf8(process.readAllStandardOutput());
@@ -218,8 +321,7 @@ void TestWayland::copiedCharacterOutlivesTheWindow() {
     QVERIFY(WaitFor([&] { return paste() == QString::fromUtf8("Ą"); }));
     session.Click(client.topLeft() + QRect(335, 577, 122, 25).center());
     QVERIFY(session.app.waitForFinished(10000));
-    QVERIFY2(session.app.exitCode() == 0,
-             qPrintable(QString::fromLocal8Bit(session.app.readAll()).right(20000)));
+    QVERIFY2(session.app.exitCode() == 0, qPrintable(session.AppLog()));
 
     QCOMPARE(paste(), QString::fromUtf8("Ą"));
     // What serves it now: the wl-copy the program left, told by the private
@@ -241,6 +343,7 @@ void TestWayland::copiedCharacterOutlivesTheWindow() {
     // Another program takes the clipboard: nothing of the program is left.
     QProcess other;
     other.setProcessEnvironment(wayland);
+    other.setStandardErrorFile(session.LogPath(QStringLiteral("wl-copy")));
     other.start(QStringLiteral("wl-copy"), {"--foreground", "other"});
     QVERIFY(WaitFor([&] { return paste() == QLatin1String("other"); }));
     for (const long server : servers) {
@@ -261,6 +364,7 @@ void TestWayland::dragAndDropWithAnotherProgram() {
     for (int attempt = 0; attempt < 20 && (found.isNull() || found.intersects(client)); ++attempt) {
         EndProcess(peer);
         peer.setProcessEnvironment(session.app.processEnvironment());
+        peer.setStandardErrorFile(session.LogPath(QStringLiteral("peer")), QIODevice::Append);
         peer.start(QStringLiteral(PEER_PATH), {QString::fromUtf8("Ĺ‘")});
         WaitFor([&] {
             const QImage shot = session.x.Grab(QRect(0, 0, 1200, 900));
@@ -276,12 +380,11 @@ void TestWayland::dragAndDropWithAnotherProgram() {
         });
     }
     QVERIFY2(!found.isNull() && !found.intersects(client), "no peer beside the window");
-    const auto drag = [&](const QPoint &From, const QPoint &To) {
-        session.x.Run(QStringLiteral("xdotool"), DragSteps(From, To));
-    };
     const QPoint picture = client.topLeft() + QPoint(8, 8);
     // Out: the cell of 161 into the peer's field.
-    drag(picture + QPoint(77, 302), found.topLeft() + QPoint(150, 25));
+    QVERIFY2(session.Drag(picture + QPoint(77, 302), found.topLeft() + QPoint(150, 25),
+                          QStringLiteral("app")),
+             "the peer did not take the drag");
     QByteArray typed;
     QVERIFY2(WaitFor([&] {
                  peer.waitForReadyRead(50);
@@ -291,7 +394,9 @@ void TestWayland::dragAndDropWithAnotherProgram() {
              "nothing was dropped into the peer");
     QCOMPARE(QString::fromUtf8(typed).trimmed(), QString::fromUtf8("Ą"));
     // In: the peer's garbled ő onto the table picks 245.
-    drag(found.topLeft() + QPoint(150, 80), picture + QPoint(300, 100));
+    QVERIFY2(session.Drag(found.topLeft() + QPoint(150, 80), picture + QPoint(300, 100),
+                          QStringLiteral("peer")),
+             "the window did not take the drag");
     QVERIFY(WaitFor([&] {
         const QImage top =
             session.x.Grab(QRect(picture + QPoint(35 + 5 * 25, 35 + 15 * 25), QSize(37, 4)));

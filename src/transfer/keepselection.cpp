@@ -118,25 +118,54 @@ bool ServeOnX(const QList<Kept> &Selections) {
     return owned;
 }
 
-bool ServeOnWayland(const QList<Kept> &Selections) {
-    // wl-copy sets the selection, then leaves a process of its own serving
-    // it: the way Wayland lets a client without a window keep a selection.
-    QElapsedTimer since;
-    since.start();
-    bool served = true;
+// wl-copy under load may take seconds to start; this long the program
+// waits for it to take the selections over.
+constexpr int WaylandWaitMs = 10000;
+
+// Starts a wl-copy for each selection, which sets it and then leaves a
+// process of its own serving it: the way Wayland lets a client without a
+// window keep a selection. Returns their pids, each its process group.
+std::vector<pid_t> ServeOnWayland(const QList<Kept> &Selections) {
+    std::vector<pid_t> helpers;
     for (const Kept &kept : Selections) {
         std::vector<std::string> arguments{"wl-copy", "--type", "text/plain;charset=utf-8"};
         if (kept.mode == QClipboard::Selection) {
             arguments.push_back("--primary");
         }
         const pid_t pid = Spawn(arguments, kept.utf8, nullptr);
-        int status = -1;
-        while (pid > 0 && waitpid(pid, &status, WNOHANG) == 0 && since.elapsed() < WaitMs) {
-            usleep(10000);
+        if (pid > 0) {
+            helpers.push_back(pid);
         }
-        served = served && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
-    return served;
+    return helpers;
+}
+
+// Waits until the compositor has taken the selections from the program,
+// which it does once wl-copy has set them, or a wl-copy has failed.
+// One that has not taken over by then is ended: set later, it would take
+// the clipboard from whatever another program copied meanwhile.
+void WaitForWaylandHelpers(const std::vector<pid_t> &Helpers) {
+    const QClipboard *clipboard = QGuiApplication::clipboard();
+    QElapsedTimer since;
+    since.start();
+    bool failed = Helpers.empty();
+    while ((clipboard->ownsClipboard() || clipboard->ownsSelection()) && !failed &&
+           since.elapsed() < WaylandWaitMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        for (const pid_t pid : Helpers) {
+            int status = 0;
+            if (waitpid(pid, &status, WNOHANG) == pid &&
+                !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
+                failed = true;
+            }
+        }
+        usleep(10000);
+    }
+    if (clipboard->ownsClipboard() || clipboard->ownsSelection()) {
+        for (const pid_t pid : Helpers) {
+            kill(-pid, SIGTERM);
+        }
+    }
 }
 
 }  // namespace
@@ -156,10 +185,11 @@ void KeepSelectionsServed() {
             {"PRIMARY", QClipboard::Selection, clipboard->text(QClipboard::Selection).toUtf8()});
     }
     const QString platform = QGuiApplication::platformName();
-    const bool served = platform == QLatin1String("xcb")                ? ServeOnX(kept)
-                        : platform.startsWith(QLatin1String("wayland")) ? ServeOnWayland(kept)
-                                                                        : false;
-    if (!served) {
+    if (platform.startsWith(QLatin1String("wayland"))) {
+        WaitForWaylandHelpers(ServeOnWayland(kept));
+        return;
+    }
+    if (platform != QLatin1String("xcb") || !ServeOnX(kept)) {
         return;
     }
     // Once Qt has seen the selections go, it no longer offers them to a

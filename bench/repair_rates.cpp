@@ -124,6 +124,28 @@ int main(int argc, char **argv) {
         all.of += rate.of;
     }
     Print("repaired in all", all);
+
+    // The same in paragraphs of three sentences: where one sentence has a
+    // single garbled letter, which may as well be a word of a neighbour
+    // language, its paragraph tells.
+    for (const Reading &reading : KnownReadings()) {
+        if (reading.written == Charset::Utf8) {
+            continue;
+        }
+        Rate rate;
+        for (const auto &[language, lines] : central) {
+            for (size_t at = 0; at + 3 <= lines.size(); at += 3) {
+                const std::string text =
+                    lines[at] + "\n" + lines[at + 1] + "\n" + lines[at + 2] + "\n";
+                const std::optional<std::u32string> garbled =
+                    Garble(*Decode(text, Charset::Utf8), reading);
+                if (garbled && Utf8(*garbled) != text) {
+                    rate.Add(RepairedText(Utf8(*garbled)) == text);
+                }
+            }
+        }
+        Print("repaired in paragraphs " + NameOf(reading), rate);
+    }
     std::cout << "wrong_repairs=" << wrong.size() << "\n";
     for (const std::string &each : wrong) {
         std::cout << "  wrong " << each;

@@ -97,12 +97,18 @@ bool RepairStretch(std::u32string_view Before, std::u32string_view Stretch,
     };
     const std::u32string asItStands = inContext(Stretch);
     // A repair is judged with the words around it, in their language.
+    long best = Cost(asItStands) - PartMargin;
+    // The cost first: most candidates read worse, and judging the signs
+    // takes longer.
     const auto costIfMends = [&](std::u32string_view Candidate) {
         const std::u32string text = inContext(Candidate);
+        const long cost = Cost(text);
+        if (cost >= best) {
+            return LONG_MAX;
+        }
         const std::optional<Mending> mending = Mends(asItStands, text);
-        return mending ? Cost(text) + mending->doubt : LONG_MAX;
+        return mending ? cost + mending->doubt : LONG_MAX;
     };
-    long best = Cost(asItStands) - PartMargin;
     std::optional<Reading> chosen;
     std::u32string repaired;
     for (const Reading &reading : PartReadings()) {

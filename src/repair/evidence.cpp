@@ -18,14 +18,16 @@ namespace {
 // a continuation of the same reading; fine text seldom does.
 constexpr char32_t RolesEnd = 0x2200;
 
+// The code pages a role's bit stands for, in its order.
+constexpr Charset Reads[] = {Charset::Windows1250, Charset::Iso8859_1, Charset::Iso8859_2,
+                             Charset::Windows1252};
+
 const std::array<unsigned char, RolesEnd> &ByteRoles() {
     static const auto roles = [] {
         std::array<unsigned char, RolesEnd> made{};
-        const Charset reads[] = {Charset::Windows1250, Charset::Iso8859_1, Charset::Iso8859_2,
-                                 Charset::Windows1252};
         for (int r = 0; r < 4; ++r) {
             for (int byte = 0x80; byte < 0x100; ++byte) {
-                const char32_t c = Decode(std::string(1, char(byte)), reads[r])->front();
+                const char32_t c = Decode(std::string(1, char(byte)), Reads[r])->front();
                 if (c >= RolesEnd) {
                     continue;
                 }
@@ -165,8 +167,8 @@ bool BringsInWhatTextLacks(std::u32string_view Text, std::u32string_view Repaire
 
 bool Unreal(char32_t C) {
     return (C < 0x20 && C != U'\t' && C != U'\n' && C != U'\r' && C != U'\f') ||
-           (C >= 0x7F && C < 0xA0) || (C >= 0xD800 && C < 0xE000) || (C >= 0xE000 && C < 0xF900) ||
-           (C >= 0xFDD0 && C < 0xFDF0) || (C & 0xFFFE) == 0xFFFE || C >= 0xF0000;
+           (C >= 0x7F && C < 0xA0) || (C >= 0xD800 && C < 0xF900) || (C >= 0xFDD0 && C < 0xFDF0) ||
+           (C & 0xFFFE) == 0xFFFE || C >= 0xF0000;
 }
 
 namespace {
@@ -180,13 +182,11 @@ size_t GarbledSequenceAt(std::u32string_view Line, size_t At) {
     if (lead == 0) {
         return 0;
     }
-    const Charset reads[] = {Charset::Windows1250, Charset::Iso8859_1, Charset::Iso8859_2,
-                             Charset::Windows1252};
     for (int r = 0; r < 4; ++r) {
         if (!(lead & (1u << r))) {
             continue;
         }
-        const int first = ByteIn(Line[At], reads[r]);
+        const int first = ByteIn(Line[At], Reads[r]);
         const size_t length = size_t(Utf8SequenceLength(first));
         if (length < 2 || At + length > Line.size()) {
             continue;
@@ -195,7 +195,7 @@ size_t GarbledSequenceAt(std::u32string_view Line, size_t At) {
         bool whole = true;
         for (size_t i = 1; i < length && whole; ++i) {
             whole = RoleOf(Line[At + i]) & (0x10u << r);
-            c = c << 6 | (char32_t(ByteIn(Line[At + i], reads[r])) & 0x3F);
+            c = c << 6 | (char32_t(ByteIn(Line[At + i], Reads[r])) & 0x3F);
         }
         const bool plausible =
             (c >= 0xA0 && c < 0x250) || (c >= 0x2010 && c <= 0x2044) || c == 0x20AC || c == 0x2122;

@@ -138,8 +138,11 @@ Finding DiagnoseText(std::u32string_view Text, std::u32string *Repaired) {
             return;
         }
         const std::optional<Mending> mending = Mends(Text, Candidate);
-        const std::pair<long, long> score(mending ? mending->signsLeft : 0, cost);
-        if (mending && cost + mending->doubt < asItStands && score < bestScore) {
+        if (!mending || cost + mending->doubt >= asItStands) {
+            return;
+        }
+        const std::pair<long, long> score(mending->signsLeft, cost);
+        if (score < bestScore) {
             best = How;
             bestScore = score;
             bestText = std::move(Candidate);

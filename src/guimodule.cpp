@@ -59,7 +59,19 @@ int IsoRunWindow(int *Argc, char **Argv) {
     return status;
 }
 
+namespace {
+
+// Terminal users get the program's own words, not Qt's diagnostics.
+void Quiet(QtMsgType Type, const QMessageLogContext &, const QString &Message) {
+    if (Type == QtFatalMsg) {
+        std::fprintf(stderr, "iso8859-2-table: %s\n", Message.toLocal8Bit().constData());
+    }
+}
+
+}  // namespace
+
 int IsoWritePdf(const char *Path, int Code, char *Error, int ErrorSize) {
+    qInstallMessageHandler(Quiet);
     // Fonts need a GUI application; the offscreen platform needs no display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static char name[] = "iso8859-2-table";

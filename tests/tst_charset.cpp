@@ -3,15 +3,18 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QStringDecoder>
 #include <QtTest>
 
 #include "iconvref.h"
-#include "table/charset.h"
+#include "table/qtcodes.h"
 
 class TestCharset : public QObject {
     Q_OBJECT
 private slots:
     void everyByteMatchesIconv();
+    void everyByteMatchesIcu_data();
+    void everyByteMatchesIcu();
     void knownLetters_data();
     void knownLetters();
     void courierNewIsMetricCompatibleMonospace();
@@ -22,6 +25,32 @@ void TestCharset::everyByteMatchesIconv() {
         const QString expected = IsoByIconv(byte);
         QVERIFY2(!expected.isNull(), "glibc cannot convert from ISO-8859-2");
         QCOMPARE(IsoText(byte), expected);
+    }
+}
+
+void TestCharset::everyByteMatchesIcu_data() {
+    QTest::addColumn<QByteArray>("encoding");
+    QTest::newRow("ISO 8859-2") << QByteArray("ISO-8859-2");
+    QTest::newRow("Windows-1250") << QByteArray("windows-1250");
+    QTest::newRow("ISO 8859-1") << QByteArray("ISO-8859-1");
+}
+
+void TestCharset::everyByteMatchesIcu() {
+    // Qt's converters are ICU's: a second reference beside glibc's.
+    QFETCH(QByteArray, encoding);
+    QStringDecoder decoder(encoding.constData());
+    QVERIFY(decoder.isValid());
+    for (int byte = 0; byte < 256; ++byte) {
+        const QString icu = decoder.decode(QByteArray(1, char(byte)));
+        QCOMPARE(icu.size(), 1);
+        const QChar ours = encoding == "ISO-8859-2"     ? IsoChar(byte)
+                           : encoding == "windows-1250" ? Windows1250Char(byte)
+                                                        : Latin1Char(byte);
+        // ICU passes the bytes Windows-1250 leaves undefined through as C1
+        // controls; the program calls them undefined.
+        const bool undefined = ours == QChar::ReplacementCharacter;
+        QCOMPARE(undefined ? QChar(char16_t(byte)) : ours, icu[0]);
+        QVERIFY(!undefined || (byte >= 0x80 && byte <= 0x9F));
     }
 }
 

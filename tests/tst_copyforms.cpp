@@ -1,7 +1,7 @@
 #include <QtTest>
 
 #include "iconvref.h"
-#include "table/copyforms.h"
+#include "table/qtcodes.h"
 
 namespace {
 

@@ -1,8 +1,7 @@
 #include <QtTest>
 
 #include "iconvref.h"
-#include "table/charset.h"
-#include "table/garbled.h"
+#include "table/qtcodes.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <QtTest>
 
 #include "iconvref.h"
-#include "table/lookup.h"
+#include "table/qtcodes.h"
 
 namespace {
 

@@ -1,8 +1,7 @@
 #include <QtTest>
 
 #include "iconvref.h"
-#include "table/charset.h"
-#include "table/mixups.h"
+#include "table/qtcodes.h"
 
 class TestMixUps : public QObject {
     Q_OBJECT

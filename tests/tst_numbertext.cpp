@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "table/numbertext.h"
+#include "table/qtcodes.h"
 
 class TestNumberText : public QObject {
     Q_OBJECT

@@ -2,9 +2,9 @@
 #include <QtTest>
 
 #include "pixels.h"
-#include "table/charset.h"
 #include "table/fontfamily.h"
 #include "table/layout.h"
+#include "table/qtcodes.h"
 #include "table/tablepainter.h"
 
 namespace {

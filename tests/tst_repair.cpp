@@ -7,6 +7,7 @@
 #include "iconvref.h"
 #include "repair/mixup.h"
 #include "repair/parts.h"
+#include "repair/shown.h"
 #include "repair/stretches.h"
 
 using namespace repair;

@@ -131,6 +131,8 @@ private slots:
     void pdfIsThePrintedPage();
     void pdfThatCannotBeWrittenIsReported();
     void qtOptionsStillOpenTheWindow();
+    void terminalLoadsNeitherQtNorIcu_data();
+    void terminalLoadsNeitherQtNorIcu();
 
 private:
     UnicodeData unicode;
@@ -525,6 +527,46 @@ void TestTerminal::qtOptionsStillOpenTheWindow() {
     QCOMPARE(window.state(), QProcess::Running);
     window.terminate();
     window.waitForFinished(5000);
+}
+
+void TestTerminal::terminalLoadsNeitherQtNorIcu_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::newRow("look-up") << QStringList{"161"} << QByteArray();
+    QTest::newRow("a code that names nothing") << QStringList{"U+20AC"} << QByteArray();
+    QTest::newRow("--table") << QStringList{"--table"} << QByteArray();
+    QTest::newRow("--explain") << QStringList{"--explain", "PĹ™Ă­liĹˇ"} << QByteArray();
+    QTest::newRow("--repair") << QStringList{"--repair"} << QByteArray("PĹ™Ă­liĹˇ\n");
+    QTest::newRow("--check") << QStringList{"--check"} << QByteArray("PĹ™Ă­liĹˇ\n");
+    QTest::newRow("--help") << QStringList{"--help"} << QByteArray();
+    QTest::newRow("--version") << QStringList{"--version"} << QByteArray();
+    QTest::newRow("a wrong command line") << QStringList{"--frobnicate"} << QByteArray();
+}
+
+void TestTerminal::terminalLoadsNeitherQtNorIcu() {
+    // The dynamic loader's own account of the libraries it loaded.
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("libs"));
+    environment.insert(QStringLiteral("LD_DEBUG_OUTPUT"), folder.filePath(QStringLiteral("ld")));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(APP_PATH), arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    QVERIFY(process.waitForFinished(60000));
+    QByteArray loaded;
+    for (const QString &log : QDir(folder.path()).entryList(QDir::Files)) {
+        QFile file(folder.filePath(log));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        loaded += file.readAll();
+    }
+    QVERIFY2(loaded.contains("libstdc++"), loaded.left(400).constData());
+    QVERIFY2(!loaded.contains("libQt6"), "Qt was loaded");
+    QVERIFY2(!loaded.contains("libicu"), "ICU was loaded");
 }
 
 QTEST_MAIN(TestTerminal)

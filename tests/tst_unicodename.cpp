@@ -1,7 +1,6 @@
 #include <QtTest>
 
-#include "table/charset.h"
-#include "table/unicodename.h"
+#include "table/qtcodes.h"
 
 class TestUnicodeName : public QObject {
     Q_OBJECT

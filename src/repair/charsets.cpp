@@ -174,6 +174,10 @@ std::optional<std::string> EncodeUtf8(std::string_view Utf8Text, Charset To) {
     return encoded;
 }
 
+char32_t CharIn(int Byte, Charset Which) {
+    return TableOf(Which)[Byte & 0xFF];
+}
+
 int ByteIn(char32_t C, Charset Which) {
     return ByteOf(BytesOf(Which), C);
 }

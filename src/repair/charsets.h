@@ -42,6 +42,10 @@ std::optional<std::string> EncodeUtf8(std::string_view Utf8Text, Charset To);
 // The byte of one character in a single-byte code page, or -1.
 int ByteIn(char32_t C, Charset Which);
 
+// The character of one byte (0..255) in a single-byte code page; a byte it
+// leaves undefined reads as the C1 control of the same number.
+char32_t CharIn(int Byte, Charset Which);
+
 // Whether Text, encoded in the single-byte code page As, could be UTF-8: a
 // quick test that allocates nothing, before the real conversion.
 bool EncodesToUtf8(std::u32string_view Text, Charset As);

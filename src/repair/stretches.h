@@ -26,9 +26,4 @@ std::vector<Stretch> ChangedStretches(std::u32string_view Line, std::u32string_v
 // as another code page can be.
 Reading ReadingOf(std::u32string_view Garbled, std::u32string_view Repaired, const Finding &Found);
 
-// Text as a message shows it: characters that show as nothing or as a plain
-// space (controls, format characters, no-break spaces) by their code points,
-// <U+00AD>, and cut with "…" after Longest characters.
-std::string Shown(std::u32string_view Text, size_t Longest);
-
 }  // namespace repair

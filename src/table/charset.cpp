@@ -1,39 +1,36 @@
 #include "table/charset.h"
 
-#include <QStringDecoder>
+#include "repair/charsets.h"
 
-std::array<QChar, 256> DecodeCodePage(const char *Encoding) {
-    QByteArray bytes(256, '\0');
-    for (int i = 0; i < 256; ++i) {
-        bytes[i] = char(i);
-    }
-    QStringDecoder decoder(Encoding);
-    const QString text = decoder.isValid() ? decoder.decode(bytes) : QString();
-    // A table of wrong characters is worse than none.
-    if (text.size() != 256) {
-        qFatal("No %s converter in this Qt build", Encoding);
-    }
-    std::array<QChar, 256> chars{};
-    for (int i = 0; i < 256; ++i) {
-        chars[i] = text[i];
-    }
-    return chars;
+namespace codes {
+
+using repair::Charset;
+
+char32_t IsoChar(int Byte) {
+    return repair::CharIn(Byte, Charset::Iso8859_2);
 }
 
-QChar IsoChar(int Byte) {
-    static const std::array<QChar, 256> chars = DecodeCodePage("ISO-8859-2");
-    return chars[Byte & 0xFF];
-}
-
-QString IsoText(int Byte) {
-    return QString(IsoChar(Byte));
+std::string IsoText(int Byte) {
+    return repair::Utf8(std::u32string(1, IsoChar(Byte)));
 }
 
 int IsoByteOf(char32_t CodePoint) {
-    for (int byte = 0; byte < 256; ++byte) {
-        if (IsoChar(byte).unicode() == CodePoint) {
-            return byte;
-        }
-    }
-    return -1;
+    return repair::ByteIn(CodePoint, Charset::Iso8859_2);
 }
+
+char32_t Windows1250Char(int Byte) {
+    const char32_t c = repair::CharIn(Byte, Charset::Windows1250);
+    return c >= 0x80 && c <= 0x9F ? Undefined : c;
+}
+
+int Windows1250ByteOf(int Byte) {
+    const char32_t wanted = IsoChar(Byte);
+    const int byte = repair::ByteIn(wanted, Charset::Windows1250);
+    return byte >= 0 && Windows1250Char(byte) == wanted ? byte : -1;
+}
+
+char32_t Latin1Char(int Byte) {
+    return repair::CharIn(Byte, Charset::Iso8859_1);
+}
+
+}  // namespace codes

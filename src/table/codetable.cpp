@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 #include "table/hittest.h"
-#include "table/numbertext.h"
+#include "table/qtcodes.h"
 #include "table/tablepainter.h"
 
 void CodeTable::ShowCode(int Code, const QString &DecimalText) {

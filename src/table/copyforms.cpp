@@ -5,18 +5,20 @@
 #include "table/numbertext.h"
 #include "table/unicodename.h"
 
-QString CopyText(int Byte, CopyForm Form) {
+namespace codes {
+
+std::string CopyText(int Byte, CopyForm Form) {
     switch (Form) {
         case CopyForm::Character:
-            return Byte == 0 ? QString() : IsoText(Byte);
+            return Byte == 0 ? std::string() : IsoText(Byte);
         case CopyForm::HexByte:
-            return QStringLiteral("0x") + DecToHex(Byte, 2);
+            return "0x" + DecToHex(Byte, 2);
         case CopyForm::EscapedByte:
-            return QStringLiteral("\\x") + DecToHex(Byte, 2);
+            return "\\x" + DecToHex(Byte, 2);
         case CopyForm::Decimal:
-            return QString::number(Byte);
+            return std::to_string(Byte);
         case CopyForm::CodePoint:
-            return QStringLiteral("U+") + DecToHex(int(UnicodeCodePoint(Byte)), 4);
+            return "U+" + DecToHex(int(UnicodeCodePoint(Byte)), 4);
         case CopyForm::HtmlReference:
             return HtmlReference(Byte);
         case CopyForm::Utf8Bytes:
@@ -24,3 +26,5 @@ QString CopyText(int Byte, CopyForm Form) {
     }
     return Utf8Hex(Byte);
 }
+
+}  // namespace codes

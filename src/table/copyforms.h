@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <string>
 
 // The forms a byte can be copied in, for whoever writes code or markup.
 enum class CopyForm {
@@ -17,6 +17,11 @@ inline constexpr CopyForm AllCopyForms[] = {
     CopyForm::CodePoint, CopyForm::HtmlReference, CopyForm::Utf8Bytes,
 };
 
-// Byte (0..255) as Form puts it. The character of byte 0 is the empty text,
-// as the copy button puts it: a NUL is no character anyone can paste.
-QString CopyText(int Byte, CopyForm Form);
+namespace codes {
+
+// Byte (0..255) as Form puts it, in UTF-8. The character of byte 0 is the
+// empty text, as the copy button puts it: a NUL is no character anyone can
+// paste.
+std::string CopyText(int Byte, CopyForm Form);
+
+}  // namespace codes

@@ -1,45 +1,64 @@
 #include "table/lookup.h"
 
-#include <QCoreApplication>
-#include <QList>
-
+#include "repair/charsets.h"
+#include "repair/shown.h"
 #include "table/charset.h"
 #include "table/garbled.h"
+#include "table/translate.h"
 
+namespace codes {
 namespace {
-
-struct LookUp {
-    Q_DECLARE_TR_FUNCTIONS(LookUp)
-};
 
 // The UTF-8 form of a Latin-2 character has two bytes, so its garbled
 // forms two characters at most: anything longer names nothing, however
 // long it is.
-constexpr int LongestGarbled = 2;
-constexpr int ShownLength = 24;
+constexpr size_t LongestGarbled = 2;
+constexpr size_t ShownLength = 24;
 
-// Text as a message may show it: invisible characters by their code points,
-// cut short.
-QString Visible(const QString &Text) {
-    QString shown;
-    const QList<uint> points = Text.left(ShownLength + 1).toUcs4();
-    for (int i = 0; i < points.size() && i < ShownLength; ++i) {
-        const QChar::Category category = QChar::category(points[i]);
-        const bool invisible =
-            category == QChar::Other_Control || category == QChar::Other_Format ||
-            category == QChar::Separator_Line || category == QChar::Separator_Paragraph ||
-            category == QChar::Other_Surrogate;
-        shown += invisible
-                     ? QStringLiteral("<U+%1>").arg(points[i], 4, 16, QLatin1Char('0')).toUpper()
-                     : QString::fromUcs4(reinterpret_cast<const char32_t *>(&points[i]), 1);
+// Bytes as text, a byte that starts no well-formed sequence as U+FFFD.
+std::u32string Characters(std::string_view Bytes) {
+    std::u32string text;
+    while (!Bytes.empty()) {
+        const size_t valid = repair::ValidUtf8Prefix(Bytes);
+        text += *repair::Decode(Bytes.substr(0, valid), repair::Charset::Utf8);
+        if (valid < Bytes.size()) {
+            text += U'\uFFFD';
+            Bytes.remove_prefix(valid + 1);
+        } else {
+            break;
+        }
     }
-    return Text.size() > ShownLength ? shown + QChar(0x2026) : shown;
+    return text;
+}
+
+// White space, which does not count around a text.
+bool Space(char32_t C) {
+    return (C >= U'\t' && C <= U'\r') || C == U' ' || C == 0x85 || C == 0xA0 || C == 0x1680 ||
+           (C >= 0x2000 && C <= 0x200A) || C == 0x2028 || C == 0x2029 || C == 0x202F ||
+           C == 0x205F || C == 0x3000;
+}
+
+std::u32string_view Trimmed(std::u32string_view Text) {
+    while (!Text.empty() && Space(Text.front())) {
+        Text.remove_prefix(1);
+    }
+    while (!Text.empty() && Space(Text.back())) {
+        Text.remove_suffix(1);
+    }
+    return Text;
+}
+
+std::string Visible(std::u32string_view Text) {
+    return repair::Shown(Text, ShownLength);
+}
+
+bool IsControl(char32_t C) {
+    return C < 0x20 || (C >= 0x7F && C <= 0x9F);
 }
 
 // The one ISO 8859-2 byte Text stands for, or -1.
-int ByteOf(const QString &Text) {
-    const QList<uint> points = Text.toUcs4();
-    return points.size() == 1 ? IsoByteOf(points.front()) : -1;
+int ByteOf(std::u32string_view Text) {
+    return Text.size() == 1 ? IsoByteOf(Text.front()) : -1;
 }
 
 constexpr MixUp CharacterMixUps[] = {MixUp::Utf8AsWindows1250, MixUp::Utf8AsLatin1,
@@ -47,21 +66,20 @@ constexpr MixUp CharacterMixUps[] = {MixUp::Utf8AsWindows1250, MixUp::Utf8AsLati
                                      MixUp::Latin2AsLatin1};
 
 // Text as one character, or as the garbled form of one; code -1 when neither.
-TextLookup Read(const QString &Text) {
+TextLookup Read(std::u32string_view Text) {
     const int byte = ByteOf(Text);
-    if (byte >= 0 || Text.isEmpty() || Text.size() > LongestGarbled) {
+    if (byte >= 0 || Text.empty() || Text.size() > LongestGarbled) {
         return {byte, {}};
     }
+    const std::string text = repair::Utf8(Text);
     for (const MixUp how : CharacterMixUps) {
-        const std::optional<QString> unmixed = Unmix(Text, how);
-        const int repaired = unmixed ? ByteOf(*unmixed) : -1;
+        const std::optional<std::string> unmixed = Unmix(text, how);
+        const int repaired = unmixed ? ByteOf(Characters(*unmixed)) : -1;
         // Nobody garbles a control character into text: "€" is no byte 128.
-        if (repaired >= 0 && IsoChar(repaired).category() != QChar::Other_Control &&
-            Garble(*unmixed, how) == Text) {
-            return {repaired, LookUp::tr("%1 is %2 (%3): %4")
-                                  .arg(Visible(Text), *unmixed)
-                                  .arg(repaired)
-                                  .arg(CharacterMixUpName(how))};
+        if (repaired >= 0 && !IsControl(IsoChar(repaired)) && Garble(*unmixed, how) == text) {
+            return {repaired, Arg(translate("LookUp", "%1 is %2 (%3): %4"),
+                                  {Visible(Text), *unmixed, std::to_string(repaired),
+                                   CharacterMixUpName(how)})};
         }
     }
     return {};
@@ -69,20 +87,25 @@ TextLookup Read(const QString &Text) {
 
 }  // namespace
 
-TextLookup LookUpText(const QString &Text) {
+TextLookup LookUpText(std::string_view Text) {
+    const std::u32string text = Characters(Text);
     // As it is first: a no-break space garbles into "Â" and a no-break space.
-    TextLookup found = Read(Text);
-    const QString trimmed = Text.trimmed();
-    if (found.code < 0 && trimmed != Text) {
+    TextLookup found = Read(text);
+    const std::u32string_view trimmed = Trimmed(text);
+    if (found.code < 0 && trimmed.size() != text.size()) {
         found = Read(trimmed);
     }
     if (found.code >= 0) {
         return found;
     }
-    if (trimmed.toUcs4().size() == 1) {
-        return {-1, LookUp::tr("%1 is not in ISO 8859-2").arg(Visible(trimmed))};
+    if (trimmed.size() == 1) {
+        return {-1, Arg(translate("LookUp", "%1 is not in ISO 8859-2"), {Visible(trimmed)})};
     }
-    return {-1, LookUp::tr("%1 is no ISO 8859-2 character, nor the garbled form of one")
-                    .arg(trimmed.isEmpty() ? LookUp::tr("The text")
-                                           : LookUp::tr("\u201C%1\u201D").arg(Visible(trimmed)))};
+    return {
+        -1,
+        Arg(translate("LookUp", "%1 is no ISO 8859-2 character, nor the garbled form of one"),
+            {trimmed.empty() ? translate("LookUp", "The text")
+                             : Arg(translate("LookUp", "\u201C%1\u201D"), {Visible(trimmed)})})};
 }
+
+}  // namespace codes

@@ -1,39 +1,41 @@
 #include "table/numbertext.h"
 
+namespace codes {
 namespace {
 
-QString ToRadix(int Value, int MinDigits, int Base) {
+std::string ToRadix(int Value, int MinDigits, int Base) {
     static const char Digits[] = "0123456789ABCDEF";
-    QString result;
+    std::string result;
     while (Value > 0) {
-        result.prepend(QLatin1Char(Digits[Value % Base]));
+        result.insert(result.begin(), Digits[Value % Base]);
         Value /= Base;
     }
-    if (result.size() < MinDigits) {
-        result.prepend(QString(MinDigits - result.size(), QLatin1Char('0')));
+    if (int(result.size()) < MinDigits) {
+        result.insert(0, size_t(MinDigits) - result.size(), '0');
     }
     return result;
 }
 
 }  // namespace
 
-QString DecToHex(int Value, int MinDigits) {
+std::string DecToHex(int Value, int MinDigits) {
     return ToRadix(Value, MinDigits, 16);
 }
-QString DecToOct(int Value, int MinDigits) {
+std::string DecToOct(int Value, int MinDigits) {
     return ToRadix(Value, MinDigits, 8);
 }
-QString DecToBin(int Value, int MinDigits) {
+std::string DecToBin(int Value, int MinDigits) {
     return ToRadix(Value, MinDigits, 2);
 }
 
-QString DigitsOnly(const QString &Text) {
-    QString result;
-    result.reserve(Text.size());
-    for (QChar c : Text) {
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
-            result.append(c);
+std::string DigitsOnly(std::string_view Text) {
+    std::string result;
+    for (const char c : Text) {
+        if (c >= '0' && c <= '9') {
+            result += c;
         }
     }
     return result;
 }
+
+}  // namespace codes

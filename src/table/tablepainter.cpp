@@ -7,9 +7,9 @@
 #include <QtMath>
 #include <cstring>
 
-#include "table/charset.h"
 #include "table/fontfamily.h"
 #include "table/layout.h"
+#include "table/qtcodes.h"
 
 namespace {
 

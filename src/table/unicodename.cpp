@@ -1,9 +1,11 @@
 #include "table/unicodename.h"
 
-#include <QCoreApplication>
-
+#include "repair/shown.h"
 #include "table/charset.h"
+#include "table/numbertext.h"
+#include "table/translate.h"
 
+namespace codes {
 namespace {
 
 struct Entry {
@@ -17,59 +19,61 @@ constexpr Entry Entries[256] = {
 #include "unicodenames.inc"
 };
 
+void Replace(std::string &Text, std::string_view What, std::string_view With) {
+    const size_t at = Text.find(What);
+    if (at != std::string::npos) {
+        Text.replace(at, What.size(), With);
+    }
+}
+
 }  // namespace
 
 unsigned UnicodeCodePoint(int Byte) {
     return Entries[Byte & 0xFF].codePoint;
 }
 
-QString UnicodeName(int Byte) {
-    return QString::fromLatin1(Entries[Byte & 0xFF].name);
+std::string UnicodeName(int Byte) {
+    return Entries[Byte & 0xFF].name;
 }
 
-namespace {
-
-struct UnicodeNames {
-    Q_DECLARE_TR_FUNCTIONS(UnicodeNames)
-};
-
-QString Hex(unsigned Value, int Width) {
-    return QString::number(Value, 16).toUpper().rightJustified(Width, QLatin1Char('0'));
+std::string UnicodeDetails(int Byte) {
+    return "U+" + DecToHex(int(UnicodeCodePoint(Byte)), 4) + " " + UnicodeName(Byte);
 }
 
-}  // namespace
-
-QString UnicodeDetails(int Byte) {
-    return QStringLiteral("U+%1 %2").arg(Hex(UnicodeCodePoint(Byte), 4), UnicodeName(Byte));
+std::string CodeDetails(int Byte) {
+    return std::to_string(Byte) + " \u00B7 0x" + DecToHex(Byte, 2) + " \u2192 " +
+           UnicodeDetails(Byte);
 }
 
-QString CodeDetails(int Byte) {
-    return QStringLiteral("%1 \u00B7 0x%2 \u2192 %3")
-        .arg(QString::number(Byte), Hex(unsigned(Byte), 2), UnicodeDetails(Byte));
-}
-
-QString SpokenCharacter(int Byte) {
-    const QChar c = IsoChar(Byte);
-    if (c.isPrint() && !c.isSpace()) {
-        return QString(c);
+std::string SpokenCharacter(int Byte) {
+    const char32_t c = IsoChar(Byte);
+    if (!repair::Invisible(c) && c != U' ') {
+        return IsoText(Byte);
     }
-    QString name = UnicodeName(Byte);
-    name.remove(QLatin1String("<control> "));
-    return name.toLower();
+    std::string name = UnicodeName(Byte);
+    Replace(name, "<control> ", "");
+    for (char &letter : name) {
+        if (letter >= 'A' && letter <= 'Z') {
+            letter = char(letter - 'A' + 'a');
+        }
+    }
+    return name;
 }
 
-QString CellName(int Byte) {
-    return QStringLiteral("%1 %2").arg(SpokenCharacter(Byte), QString::number(Byte));
+std::string CellName(int Byte) {
+    return SpokenCharacter(Byte) + " " + std::to_string(Byte);
 }
 
-QString SpokenDetails(int Byte) {
-    QString details = UnicodeDetails(Byte);
-    details.replace(QLatin1String("<control>"), QLatin1String("control"));
-    return UnicodeNames::tr("hexadecimal %1, %2").arg(Hex(unsigned(Byte), 2), details);
+std::string SpokenDetails(int Byte) {
+    std::string details = UnicodeDetails(Byte);
+    Replace(details, "<control>", "control");
+    return Arg(translate("UnicodeNames", "hexadecimal %1, %2"), {DecToHex(Byte, 2), details});
 }
 
-QString HtmlReference(int Byte) {
+std::string HtmlReference(int Byte) {
     const Entry &entry = Entries[Byte & 0xFF];
-    return *entry.html != '\0' ? QStringLiteral("&%1;").arg(QLatin1String(entry.html))
-                               : QStringLiteral("&#%1;").arg(entry.codePoint);
+    return *entry.html != '\0' ? "&" + std::string(entry.html) + ";"
+                               : "&#" + std::to_string(entry.codePoint) + ";";
 }
+
+}  // namespace codes

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "repair/shown.h"
 #include "repair/stream.h"
 #include "terminal/inputfile.h"
 

@@ -1,8 +1,12 @@
 #include "terminal/codeargument.h"
 
-#include <QList>
-#include <QStringDecoder>
+#include <strings.h>
 
+#include <cstdint>
+#include <optional>
+
+#include "repair/charsets.h"
+#include "repair/shown.h"
 #include "table/charset.h"
 #include "table/numbertext.h"
 
@@ -10,11 +14,8 @@ namespace {
 
 constexpr int ShownLength = 40;
 
-// A cut-off sequence is an error, and a byte order mark a character.
-constexpr auto Strict = QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom;
-
-bool IsDigits(QLatin1String Text, int Base) {
-    if (Text.isEmpty()) {
+bool IsDigits(std::string_view Text, int Base) {
+    if (Text.empty()) {
         return false;
     }
     for (const char c : Text) {
@@ -28,8 +29,8 @@ bool IsDigits(QLatin1String Text, int Base) {
 }
 
 // The value of Text's digits, or -1 where it passes Limit.
-qint64 Value(QLatin1String Text, int Base, qint64 Limit) {
-    qint64 value = 0;
+int64_t Value(std::string_view Text, int Base, int64_t Limit) {
+    int64_t value = 0;
     for (const char c : Text) {
         const int digit = c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
         value = value * Base + digit;
@@ -40,86 +41,77 @@ qint64 Value(QLatin1String Text, int Base, qint64 Limit) {
     return value;
 }
 
-bool StartsWithCaseless(const QByteArray &Text, const char *Prefix) {
-    return Text.size() > 2 && qstrnicmp(Text.constData(), Prefix, 2) == 0;
+bool StartsWithCaseless(std::string_view Text, const char *Prefix) {
+    return Text.size() > 2 && strncasecmp(Text.data(), Prefix, 2) == 0;
 }
 
-CodeArgument Code(qint64 Value, const QByteArray &Argument) {
+CodeArgument Code(int64_t Value, std::string_view Argument) {
     if (Value < 0 || Value > 255) {
-        return {-1, QStringLiteral("%1 is outside 0 to 255").arg(Shown(Argument))};
+        return {-1, Shown(Argument) + " is outside 0 to 255"};
     }
     return {int(Value), {}};
 }
 
-CodeArgument CodePoint(char32_t Point, const QString &Named) {
-    const int byte = IsoByteOf(Point);
+CodeArgument CodePoint(char32_t Point, std::string_view Argument) {
+    const int byte = codes::IsoByteOf(Point);
     if (byte < 0) {
-        return {-1, QStringLiteral("%1 is not in ISO 8859-2").arg(Named)};
+        return {-1, Shown(Argument) + " is not in ISO 8859-2"};
     }
     return {byte, {}};
 }
 
 }  // namespace
 
-CodeArgument ReadCodeArgument(const QByteArray &Argument) {
-    const QLatin1String text(Argument);
-    if (IsDigits(text, 10)) {
-        return Code(Value(text, 10, 255), Argument);
+CodeArgument ReadCodeArgument(std::string_view Argument) {
+    if (IsDigits(Argument, 10)) {
+        return Code(Value(Argument, 10, 255), Argument);
     }
-    if (Argument.startsWith('-') && IsDigits(text.mid(1), 10)) {
+    if (!Argument.empty() && Argument[0] == '-' && IsDigits(Argument.substr(1), 10)) {
         return Code(-1, Argument);
     }
-    if (StartsWithCaseless(Argument, "0x") && IsDigits(text.mid(2), 16)) {
-        return Code(Value(text.mid(2), 16, 255), Argument);
+    if (StartsWithCaseless(Argument, "0x") && IsDigits(Argument.substr(2), 16)) {
+        return Code(Value(Argument.substr(2), 16, 255), Argument);
     }
-    if (StartsWithCaseless(Argument, "u+") && IsDigits(text.mid(2), 16)) {
-        const qint64 point = Value(text.mid(2), 16, 0x10FFFF);
+    if (StartsWithCaseless(Argument, "u+") && IsDigits(Argument.substr(2), 16)) {
+        const int64_t point = Value(Argument.substr(2), 16, 0x10FFFF);
         if (point < 0) {
-            return {-1, QStringLiteral("%1 is no Unicode code point").arg(Shown(Argument))};
+            return {-1, Shown(Argument) + " is no Unicode code point"};
         }
-        return CodePoint(char32_t(point), Shown(Argument));
+        return CodePoint(char32_t(point), Argument);
     }
-
-    QStringDecoder decoder(QStringDecoder::Utf8, Strict);
-    const QString decoded = decoder.decode(Argument);
-    if (decoder.hasError()) {
-        return {-1, QStringLiteral("%1 is not valid UTF-8").arg(Shown(Argument))};
+    const std::optional<std::u32string> decoded = repair::Decode(Argument, repair::Charset::Utf8);
+    if (!decoded) {
+        return {-1, Shown(Argument) + " is not valid UTF-8"};
     }
-    const QList<uint> points = decoded.toUcs4();
-    if (points.size() != 1) {
-        return {-1, QStringLiteral("%1 is neither a code nor one character").arg(Shown(Argument))};
+    if (decoded->size() != 1) {
+        return {-1, Shown(Argument) + " is neither a code nor one character"};
     }
-    return CodePoint(points.front(), Shown(Argument));
+    return CodePoint(decoded->front(), Argument);
 }
 
-QString Shown(const QByteArray &Argument) {
-    if (Argument.isEmpty()) {
-        return QStringLiteral("\"\"");
+std::string Shown(std::string_view Argument) {
+    if (Argument.empty()) {
+        return "\"\"";
     }
-    QString shown;
-    qsizetype at = 0;
+    std::string shown;
+    size_t at = 0;
     for (int characters = 0; at < Argument.size() && characters < ShownLength; ++characters) {
         // The UTF-8 sequence this byte starts, where it is a valid one.
-        const uchar lead = uchar(Argument[at]);
-        const int length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-        const QByteArray sequence = Argument.mid(at, length);
-        QStringDecoder decoder(QStringDecoder::Utf8, Strict);
-        const QString c = decoder.decode(sequence);
-        if (decoder.hasError() || sequence.size() != length || c.isEmpty()) {
-            shown += QStringLiteral("\\x") + DecToHex(lead, 2);
+        const int lead = static_cast<unsigned char>(Argument[at]);
+        const size_t length = size_t(repair::Utf8SequenceLength(lead));
+        const std::string_view sequence = Argument.substr(at, length);
+        if (length == 0 || sequence.size() != length ||
+            repair::ValidUtf8Prefix(sequence) != length) {
+            shown += "\\x" + codes::DecToHex(lead, 2);
             ++at;
             continue;
         }
-        const char32_t point = c.toUcs4().value(0);
-        const QChar::Category category = QChar::category(point);
-        const bool invisible =
-            category == QChar::Other_Control || category == QChar::Other_Format ||
-            category == QChar::Separator_Line || category == QChar::Separator_Paragraph;
-        shown += invisible ? QStringLiteral("<U+%1>").arg(DecToHex(int(point), 4)) : c;
+        const char32_t point = repair::Decode(sequence, repair::Charset::Utf8)->front();
+        shown += repair::Shown(std::u32string_view(&point, 1), 1);
         at += length;
     }
     if (at < Argument.size()) {
-        shown += QStringLiteral("\u2026 (%1 bytes)").arg(Argument.size());
+        shown += "\u2026 (" + std::to_string(Argument.size()) + " bytes)";
     }
     return shown;
 }

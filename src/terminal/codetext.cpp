@@ -1,7 +1,8 @@
 #include "terminal/codetext.h"
 
-#include <QStringList>
+#include <cstdio>
 
+#include "repair/charsets.h"
 #include "table/charset.h"
 #include "table/mixups.h"
 #include "table/numbertext.h"
@@ -12,49 +13,57 @@ namespace {
 constexpr int GridColumns = 16;
 
 // One terminal column wide, and never a control character.
-QChar StandIn(int Byte) {
-    const char16_t c = IsoChar(Byte).unicode();
+char32_t StandIn(int Byte) {
+    const char32_t c = codes::IsoChar(Byte);
     if (c < 0x20) {
-        return QChar(char16_t(0x2400 + c));  // the control pictures
+        return 0x2400 + c;  // the control pictures
     }
     if (c == 0x7F) {
-        return QChar(char16_t(0x2421));
+        return 0x2421;
     }
     if (c >= 0x80 && c <= 0x9F) {
-        return QChar(char16_t(0x00B7));
+        return 0x00B7;
     }
-    return QChar(c);
+    return c;
+}
+
+// Value right-aligned in Width columns.
+std::string Aligned(int Value, int Width) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%*d", Width, Value);
+    return text;
 }
 
 }  // namespace
 
-QString CodeBlock(int Byte) {
-    QStringList lines{
-        CellName(Byte),
-        QStringLiteral("Decimal: %1").arg(Byte),
-        QStringLiteral("Hexadecimal: %1").arg(DecToHex(Byte, 1)),
-        QStringLiteral("Octal: %1").arg(DecToOct(Byte, 1)),
-        QStringLiteral("Binary: %1").arg(DecToBin(Byte, 8)),
-        QStringLiteral("Column: %1").arg(Byte % GridColumns + 1),
-        QStringLiteral("Row: %1").arg(Byte / GridColumns + 1),
-        QStringLiteral("Unicode: %1").arg(UnicodeDetails(Byte)),
-    };
-    lines += MixUpLines(Byte);
-    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+std::string CodeBlock(int Byte) {
+    std::string block = codes::CellName(Byte) + "\n" + "Decimal: " + std::to_string(Byte) + "\n" +
+                        "Hexadecimal: " + codes::DecToHex(Byte, 1) + "\n" +
+                        "Octal: " + codes::DecToOct(Byte, 1) + "\n" +
+                        "Binary: " + codes::DecToBin(Byte, 8) + "\n" +
+                        "Column: " + std::to_string(Byte % GridColumns + 1) + "\n" +
+                        "Row: " + std::to_string(Byte / GridColumns + 1) + "\n" +
+                        "Unicode: " + codes::UnicodeDetails(Byte) + "\n";
+    for (const std::string &line : codes::MixUpLines(Byte)) {
+        block += line + "\n";
+    }
+    return block;
 }
 
-QString TextTable() {
-    QString table = QStringLiteral("  ");
+std::string TextTable() {
+    std::string table = "  ";
     for (int column = 1; column <= GridColumns; ++column) {
-        table += QStringLiteral("%1").arg(column, 3);
+        table += Aligned(column, 3);
     }
-    table += QLatin1Char('\n');
+    table += '\n';
     for (int row = 0; row < GridColumns; ++row) {
-        table += QStringLiteral("%1").arg(row + 1, 2);
+        table += Aligned(row + 1, 2);
+        std::u32string cells;
         for (int column = 0; column < GridColumns; ++column) {
-            table += QStringLiteral("  ") + StandIn(row * GridColumns + column);
+            cells += U"  ";
+            cells += StandIn(row * GridColumns + column);
         }
-        table += QLatin1Char('\n');
+        table += repair::Utf8(cells) + '\n';
     }
     return table;
 }

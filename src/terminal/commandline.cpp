@@ -1,5 +1,8 @@
 #include "terminal/commandline.h"
 
+#include <getopt.h>
+
+#include <algorithm>
 #include <cstring>
 
 #include "terminal/codeargument.h"
@@ -43,81 +46,146 @@ int QtOptionLength(int Argc, char **Argv, int At) {
     return 0;
 }
 
+enum Option { Table = 256, Explain, Pdf, Repair, Check, InPlace, Version };
+
+constexpr struct option Options[] = {
+    {"help", no_argument, nullptr, 'h'},         {"version", no_argument, nullptr, Version},
+    {"table", no_argument, nullptr, Table},      {"explain", required_argument, nullptr, Explain},
+    {"pdf", required_argument, nullptr, Pdf},    {"repair", no_argument, nullptr, Repair},
+    {"check", no_argument, nullptr, Check},      {"output", required_argument, nullptr, 'o'},
+    {"in-place", no_argument, nullptr, InPlace}, {nullptr, 0, nullptr, 0},
+};
+
+bool IsNegativeNumber(const char *Arg) {
+    return Arg[0] == '-' && Arg[1] >= '0' && Arg[1] <= '9';
+}
+
+bool Contains(const std::vector<std::string> &List, const char *Wanted) {
+    return std::find(List.begin(), List.end(), Wanted) != List.end();
+}
+
 }  // namespace
 
 CommandLine ReadCommandLine(int Argc, char **Argv) {
     CommandLine line;
-    const auto fail = [&line](const QString &Message) { line.errors << Message; };
+    const auto fail = [&line](std::string Message) { line.errors.push_back(std::move(Message)); };
+
+    // What getopt reads: Qt's window options left out, and negative numbers,
+    // which are codes to look up, behind stand-ins that read as arguments.
+    std::vector<char *> args{Argv[0]};
+    std::vector<std::string> standIns;
+    standIns.reserve(size_t(Argc));
+    std::vector<const char *> originals;
     bool optionsEnd = false;
     for (int at = 1; at < Argc; ++at) {
-        const QByteArray arg(Argv[at]);
         const int qt = optionsEnd ? 0 : QtOptionLength(Argc, Argv, at);
         if (qt > 0) {
             at += qt - 1;
             continue;
         }
-        const bool negativeNumber = arg.size() > 1 && arg[1] >= '0' && arg[1] <= '9';
-        if (optionsEnd || !arg.startsWith('-') || arg == "-" || negativeNumber) {
-            line.arguments << arg;
-        } else if (arg == "--") {
-            optionsEnd = true;
-        } else if (arg == "-h" || arg == "--help") {
-            line.help = true;
-        } else if (arg == "--version") {
-            line.version = true;
-        } else if (arg == "--table") {
-            line.table = true;
-        } else if (arg == "--repair") {
-            line.repair = true;
-        } else if (arg == "--check") {
-            line.check = true;
-        } else if (arg == "--in-place") {
-            line.inPlace = true;
-        } else if (arg == "--explain" || arg == "--pdf" || arg == "-o" || arg == "--output") {
-            QList<QByteArray> &values = arg == "--pdf"       ? line.pdf
-                                        : arg == "--explain" ? line.explain
-                                                             : line.output;
-            if (at + 1 < Argc) {
-                values << QByteArray(Argv[++at]);
-            } else {
-                fail(QStringLiteral("%1 needs a value").arg(QString::fromLatin1(arg)));
-            }
-        } else if (arg.startsWith("--explain=")) {
-            line.explain << arg.mid(int(std::strlen("--explain=")));
-        } else if (arg.startsWith("--pdf=")) {
-            line.pdf << arg.mid(int(std::strlen("--pdf=")));
-        } else if (arg.startsWith("--output=")) {
-            line.output << arg.mid(int(std::strlen("--output=")));
+        optionsEnd = optionsEnd || std::strcmp(Argv[at], "--") == 0;
+        if (IsNegativeNumber(Argv[at])) {
+            standIns.push_back(Argv[at] + 1);
+            originals.push_back(Argv[at]);
+            args.push_back(standIns.back().data());
         } else {
-            fail(QStringLiteral("unknown option %1 (see --help)").arg(Shown(arg)));
+            args.push_back(Argv[at]);
         }
     }
+    const auto original = [&](const char *Arg) {
+        for (size_t i = 0; i < standIns.size(); ++i) {
+            if (Arg == standIns[i].data()) {
+                return std::string(originals[i]);
+            }
+        }
+        return std::string(Arg);
+    };
+    args.push_back(nullptr);
+
+    // Arguments in their order, options as they come; one error per word.
+    const int count = int(args.size()) - 1;
+    int failedAt = -1;
+    opterr = 0;
+    optind = 0;
+    for (;;) {
+        const int before = std::max(optind, 1);
+        const int option = getopt_long(count, args.data(), "-:ho:", Options, nullptr);
+        if (option == -1) {
+            break;
+        }
+        // The word the option came in: getopt moves on once a word is done.
+        const int word = optind > before ? optind - 1 : before;
+        switch (option) {
+            case 1:
+                line.arguments.push_back(original(optarg));
+                break;
+            case 'h':
+                line.help = true;
+                break;
+            case Version:
+                line.version = true;
+                break;
+            case Table:
+                line.table = true;
+                break;
+            case Repair:
+                line.repair = true;
+                break;
+            case Check:
+                line.check = true;
+                break;
+            case InPlace:
+                line.inPlace = true;
+                break;
+            case Explain:
+                line.explain.push_back(original(optarg));
+                break;
+            case Pdf:
+                line.pdf.push_back(original(optarg));
+                break;
+            case 'o':
+                line.output.push_back(original(optarg));
+                break;
+            case ':':
+                fail(std::string(args[word]) + " needs a value");
+                break;
+            default:
+                if (word != failedAt) {
+                    fail("unknown option " + Shown(args[word]) + " (see --help)");
+                }
+                failedAt = word;
+                break;
+        }
+    }
+    for (int at = optind; at < count; ++at) {
+        line.arguments.push_back(original(args[at]));
+    }
+
     if (line.help || line.version) {
         line.errors.clear();  // asked for help, it gets it
         return line;
     }
-    if (!line.errors.isEmpty()) {
+    if (!line.errors.empty()) {
         return line;
     }
-    const int modes = int(line.table) + int(!line.explain.isEmpty()) + int(!line.pdf.isEmpty()) +
+    const int modes = int(line.table) + int(!line.explain.empty()) + int(!line.pdf.empty()) +
                       int(line.repair) + int(line.check);
     if (modes > 1 || line.explain.size() > 1 || line.pdf.size() > 1) {
-        fail(QStringLiteral("--table, --explain, --pdf, --repair and --check each go alone, once"));
-    } else if ((!line.output.isEmpty() || line.inPlace) && !line.repair) {
-        fail(QStringLiteral("-o and --in-place go with --repair"));
-    } else if (line.output.size() > 1 || (!line.output.isEmpty() && line.inPlace)) {
-        fail(QStringLiteral("--repair takes one -o, or --in-place"));
-    } else if (line.inPlace && (line.arguments.isEmpty() || line.arguments.contains("-"))) {
-        fail(QStringLiteral("--in-place repairs files, not standard input"));
+        fail("--table, --explain, --pdf, --repair and --check each go alone, once");
+    } else if ((!line.output.empty() || line.inPlace) && !line.repair) {
+        fail("-o and --in-place go with --repair");
+    } else if (line.output.size() > 1 || (!line.output.empty() && line.inPlace)) {
+        fail("--repair takes one -o, or --in-place");
+    } else if (line.inPlace && (line.arguments.empty() || Contains(line.arguments, "-"))) {
+        fail("--in-place repairs files, not standard input");
     } else if (line.repair || line.check) {
         // Their arguments are files, any number of them.
-    } else if ((line.table || !line.explain.isEmpty()) && !line.arguments.isEmpty()) {
-        fail(QStringLiteral("%1 takes no other argument")
-                 .arg(QLatin1String(line.table ? "--table" : "--explain")));
-    } else if (!line.pdf.isEmpty() && line.arguments.size() > 1) {
-        fail(QStringLiteral("--pdf takes one code to highlight, at most"));
-    } else if (modes == 0 && line.arguments.isEmpty()) {
-        fail(QStringLiteral("nothing to look up (see --help)"));
+    } else if ((line.table || !line.explain.empty()) && !line.arguments.empty()) {
+        fail(std::string(line.table ? "--table" : "--explain") + " takes no other argument");
+    } else if (!line.pdf.empty() && line.arguments.size() > 1) {
+        fail("--pdf takes one code to highlight, at most");
+    } else if (modes == 0 && line.arguments.empty()) {
+        fail("nothing to look up (see --help)");
     }
     return line;
 }

@@ -1,11 +1,14 @@
 #include "terminal/terminal.h"
 
-#include <QByteArray>
-#include <QList>
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "guimodule.h"
+#include "repair/charsets.h"
 #include "repair/mixup.h"
 #include "repair/stream.h"
 #include "table/charset.h"
@@ -59,69 +62,60 @@ const char *const HelpText =
     "not text or cannot be written; 2 for a wrong command line.\n";
 
 struct Output {
-    QByteArray out;
-    QByteArray errors;
+    std::string out;
+    std::string errors;
     int status = 0;
 
-    void Fail(int Status, const QString &Message) {
-        errors += QByteArray(Program) + ": " + Message.toUtf8() + '\n';
+    void Fail(int Status, const std::string &Message) {
+        errors += std::string(Program) + ": " + Message + '\n';
         status = std::max(status, Status);
     }
 };
 
-void LookUp(const QList<QByteArray> &Arguments, Output &Result) {
-    for (const QByteArray &argument : Arguments) {
+void LookUp(const std::vector<std::string> &Arguments, Output &Result) {
+    for (const std::string &argument : Arguments) {
         const CodeArgument read = ReadCodeArgument(argument);
         if (read.code < 0) {
             Result.Fail(1, read.error);
         } else {
-            Result.out += (Result.out.isEmpty() ? QString() : QStringLiteral("\n")).toUtf8() +
-                          CodeBlock(read.code).toUtf8();
+            Result.out += (Result.out.empty() ? "" : "\n") + CodeBlock(read.code);
         }
     }
 }
 
-void Explain(const QByteArray &Text, Output &Result) {
-    const std::optional<std::u32string> garbled = repair::Decode(
-        std::string_view(Text.constData(), size_t(Text.size())), repair::Charset::Utf8);
-    if (!garbled) {
-        Result.Fail(1, QStringLiteral("%1 is not valid UTF-8").arg(Shown(Text)));
+void Explain(const std::string &Text, Output &Result) {
+    if (!repair::Decode(Text, repair::Charset::Utf8)) {
+        Result.Fail(1, Shown(Text) + " is not valid UTF-8");
         return;
     }
     // As --repair and the window find it.
-    const repair::TextRepair text =
-        repair::RepairText(std::string_view(Text.constData(), size_t(Text.size())));
+    const repair::TextRepair text = repair::RepairText(Text);
     const repair::Finding &finding = text.outcome.finding;
-    const QString repaired = QString::fromStdString(text.repaired);
-    QString line;
+    std::string line;
     if (finding.kind == repair::Finding::Kind::MixedUp) {
-        line = QStringLiteral("%1: %2").arg(QString::fromStdString(repair::NameOf(finding.reading)),
-                                            repaired);
-        const QList<uint> points = repaired.toUcs4();
-        if (points.size() == 1 && IsoByteOf(char32_t(points.front())) >= 0) {
-            line += QStringLiteral(" (%1)").arg(IsoByteOf(char32_t(points.front())));
+        line = repair::NameOf(finding.reading) + ": " + text.repaired;
+        const std::u32string points = *repair::Decode(text.repaired, repair::Charset::Utf8);
+        if (points.size() == 1 && codes::IsoByteOf(points.front()) >= 0) {
+            line += " (" + std::to_string(codes::IsoByteOf(points.front())) + ")";
         }
     } else if (finding.kind == repair::Finding::Kind::Parts) {
         // Fine as a whole, with garbled words pasted in.
         for (const repair::Reading &reading : finding.parts) {
-            line += QString::fromStdString(repair::NameOf(reading)) + QStringLiteral(", ");
+            line += repair::NameOf(reading) + ", ";
         }
-        line += QStringLiteral("in parts: ") + repaired;
+        line += "in parts: " + text.repaired;
     } else {
-        Result.out += QStringLiteral(
-                          "No mix-up explains %1: it reads as it stands better than any "
-                          "repair.\n")
-                          .arg(Shown(Text))
-                          .toUtf8();
+        Result.out += "No mix-up explains " + Shown(Text) +
+                      ": it reads as it stands better than any repair.\n";
         Result.status = 1;
         return;
     }
-    Result.out += line.toUtf8() + '\n';
+    Result.out += line + '\n';
 }
 
-void WritePdf(const QByteArray &File, const QList<QByteArray> &Code, Output &Result) {
+void WritePdf(const std::string &File, const std::vector<std::string> &Code, Output &Result) {
     int code = -1;
-    if (!Code.isEmpty()) {
+    if (!Code.empty()) {
         const CodeArgument read = ReadCodeArgument(Code.front());
         if (read.code < 0) {
             Result.Fail(1, read.error);
@@ -133,69 +127,52 @@ void WritePdf(const QByteArray &File, const QList<QByteArray> &Code, Output &Res
     using Writer = int(const char *, int, char *, int);
     auto *write = reinterpret_cast<Writer *>(GuiFunction("IsoWritePdf", &missing));
     if (write == nullptr) {
-        Result.Fail(1,
-                    QStringLiteral("cannot write a page: %1").arg(QString::fromLocal8Bit(missing)));
+        Result.Fail(1, std::string("cannot write a page: ") + missing);
         return;
     }
     char error[512] = {};
-    if (write(File.constData(), code, error, int(sizeof error)) != 0) {
-        Result.Fail(
-            1, QStringLiteral("cannot write %1: %2").arg(Shown(File), QString::fromUtf8(error)));
-    }
-}
-
-// Terminal users get the program's own words, not Qt's diagnostics.
-void Quiet(QtMsgType Type, const QMessageLogContext &, const QString &Message) {
-    if (Type == QtFatalMsg) {
-        std::fprintf(stderr, "%s: %s\n", Program, Message.toLocal8Bit().constData());
+    if (write(File.c_str(), code, error, int(sizeof error)) != 0) {
+        Result.Fail(1, "cannot write " + Shown(File) + ": " + error);
     }
 }
 
 }  // namespace
 
 int RunTerminal(int Argc, char **Argv) {
-    qInstallMessageHandler(Quiet);
     const CommandLine line = ReadCommandLine(Argc, Argv);
     Output result;
-    for (const QString &error : line.errors) {
+    for (const std::string &error : line.errors) {
         result.Fail(2, error);
     }
-    if (!line.errors.isEmpty()) {
+    if (!line.errors.empty()) {
         // A wrong command line: nothing is done.
     } else if (line.help || line.version) {
         result.out =
-            line.help ? QByteArray(HelpText) : QByteArray(Program) + " " + ISO_VERSION + "\n";
+            line.help ? std::string(HelpText) : std::string(Program) + " " + ISO_VERSION + "\n";
     } else if (line.repair) {
         // It streams, so it writes as it goes rather than whole at the end.
         RepairRequest request;
-        for (const QByteArray &file : line.arguments) {
-            request.inputs.push_back(file.toStdString());
-        }
-        request.output = line.output.isEmpty() ? std::string() : line.output.front().toStdString();
+        request.inputs = line.arguments;
+        request.output = line.output.empty() ? std::string() : line.output.front();
         request.inPlace = line.inPlace;
         return RunRepair(request);
     } else if (line.check) {
-        std::vector<std::string> inputs;
-        for (const QByteArray &file : line.arguments) {
-            inputs.push_back(file.toStdString());
-        }
-        return RunCheck(inputs);
+        return RunCheck(line.arguments);
     } else if (line.table) {
-        result.out = TextTable().toUtf8();
-    } else if (!line.explain.isEmpty()) {
+        result.out = TextTable();
+    } else if (!line.explain.empty()) {
         Explain(line.explain.front(), result);
-    } else if (!line.pdf.isEmpty()) {
+    } else if (!line.pdf.empty()) {
         WritePdf(line.pdf.front(), line.arguments, result);
     } else {
         LookUp(line.arguments, result);
     }
     // Nothing half-written: the answer goes out whole, or only the errors do.
-    if (!result.errors.isEmpty()) {
-        std::fwrite(result.errors.constData(), 1, size_t(result.errors.size()), stderr);
+    if (!result.errors.empty()) {
+        std::fwrite(result.errors.data(), 1, result.errors.size(), stderr);
         return result.status;
     }
-    if (std::fwrite(result.out.constData(), 1, size_t(result.out.size()), stdout) !=
-            size_t(result.out.size()) ||
+    if (std::fwrite(result.out.data(), 1, result.out.size(), stdout) != result.out.size() ||
         std::fflush(stdout) != 0) {
         std::fprintf(stderr, "%s: cannot write the output: %s\n", Program, std::strerror(errno));
         return 1;

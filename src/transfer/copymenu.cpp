@@ -6,8 +6,7 @@
 #include <QKeySequence>
 #include <QMenu>
 
-#include "table/copyforms.h"
-#include "table/unicodename.h"
+#include "table/qtcodes.h"
 
 namespace {
 

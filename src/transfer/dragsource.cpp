@@ -4,7 +4,7 @@
 #include <QMimeData>
 #include <QWidget>
 
-#include "table/copyforms.h"
+#include "table/qtcodes.h"
 
 void DragCharacter(QWidget *Source, int Code, const QPixmap &Look) {
     const QString text = Code < 0 ? QString() : CopyText(Code, CopyForm::Character);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include "repair/shown.h"
 #include "repair/stream.h"
 
 namespace {

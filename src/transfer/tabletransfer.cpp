@@ -11,7 +11,7 @@
 
 #include "table/hittest.h"
 #include "table/layout.h"
-#include "table/lookup.h"
+#include "table/qtcodes.h"
 #include "transfer/copymenu.h"
 #include "transfer/dragsource.h"
 #include "transfer/repairlookup.h"

@@ -6,7 +6,7 @@
 #include <QPrinter>
 
 #include "page/tablepage.h"
-#include "table/charset.h"
+#include "table/qtcodes.h"
 #include "window/errorreport.h"
 #include "window/pdffile.h"
 #include "window/printoutcome.h"

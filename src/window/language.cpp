@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "table/translate.h"
+
 bool MessagesInCLocale() {
     for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const QByteArray value = qgetenv(variable);
@@ -20,6 +22,10 @@ QLocale MessagesLocale() {
 }
 
 void InstallTranslations(QCoreApplication &App, const QLocale &Locale) {
+    // The code facts speak through the window's translators.
+    codes::SetTranslator([](const char *Context, const char *Text) {
+        return QCoreApplication::translate(Context, Text).toStdString();
+    });
     if (Locale.language() == QLocale::C) {
         return;
     }

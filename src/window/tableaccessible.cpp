@@ -2,7 +2,7 @@
 
 #include "table/hittest.h"
 #include "table/layout.h"
-#include "table/unicodename.h"
+#include "table/qtcodes.h"
 #include "window/tableimage.h"
 
 namespace {

@@ -11,8 +11,7 @@
 #include <QToolTip>
 
 #include "table/hittest.h"
-#include "table/mixups.h"
-#include "table/unicodename.h"
+#include "table/qtcodes.h"
 #include "window/tableaccessible.h"
 
 TableImage::TableImage(std::function<const QImage &()> Picture, QWidget *Parent)

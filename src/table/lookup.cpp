@@ -69,7 +69,7 @@ constexpr MixUp CharacterMixUps[] = {MixUp::Utf8AsWindows1250, MixUp::Utf8AsLati
 TextLookup Read(std::u32string_view Text) {
     const int byte = ByteOf(Text);
     if (byte >= 0 || Text.empty() || Text.size() > LongestGarbled) {
-        return {byte, {}};
+        return {byte, {}, {}};
     }
     const std::string text = repair::Utf8(Text);
     for (const MixUp how : CharacterMixUps) {
@@ -77,9 +77,11 @@ TextLookup Read(std::u32string_view Text) {
         const int repaired = unmixed ? ByteOf(Characters(*unmixed)) : -1;
         // Nobody garbles a control character into text: "€" is no byte 128.
         if (repaired >= 0 && !IsControl(IsoChar(repaired)) && Garble(*unmixed, how) == text) {
-            return {repaired, Arg(translate("LookUp", "%1 is %2 (%3): %4"),
-                                  {Visible(Text), *unmixed, std::to_string(repaired),
-                                   CharacterMixUpName(how)})};
+            return {
+                repaired,
+                Arg(translate("LookUp", "%1 is %2 (%3): %4"),
+                    {Visible(Text), *unmixed, std::to_string(repaired), CharacterMixUpName(how)}),
+                how};
         }
     }
     return {};
@@ -99,13 +101,13 @@ TextLookup LookUpText(std::string_view Text) {
         return found;
     }
     if (trimmed.size() == 1) {
-        return {-1, Arg(translate("LookUp", "%1 is not in ISO 8859-2"), {Visible(trimmed)})};
+        return {-1, Arg(translate("LookUp", "%1 is not in ISO 8859-2"), {Visible(trimmed)}), {}};
     }
-    return {
-        -1,
-        Arg(translate("LookUp", "%1 is no ISO 8859-2 character, nor the garbled form of one"),
-            {trimmed.empty() ? translate("LookUp", "The text")
-                             : Arg(translate("LookUp", "\u201C%1\u201D"), {Visible(trimmed)})})};
+    return {-1,
+            Arg(translate("LookUp", "%1 is no ISO 8859-2 character, nor the garbled form of one"),
+                {trimmed.empty() ? translate("LookUp", "The text")
+                                 : Arg(translate("LookUp", "\u201C%1\u201D"), {Visible(trimmed)})}),
+            {}};
 }
 
 }  // namespace codes

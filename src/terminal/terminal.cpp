@@ -12,6 +12,7 @@
 #include "repair/mixup.h"
 #include "repair/stream.h"
 #include "table/charset.h"
+#include "table/lookup.h"
 #include "terminal/checkcommand.h"
 #include "terminal/codeargument.h"
 #include "terminal/codetext.h"
@@ -88,7 +89,14 @@ void Explain(const std::string &Text, Output &Result) {
         Result.Fail(1, Shown(Text) + " is not valid UTF-8");
         return;
     }
-    // As --repair and the window find it.
+    // As the window finds it: the garbled form of one character is looked
+    // up, and any other text repaired as --repair repairs it.
+    const codes::TextLookup character = codes::LookUpText(Text);
+    if (character.how) {
+        Result.out += codes::MixUpName(*character.how) + ": " + codes::IsoText(character.code) +
+                      " (" + std::to_string(character.code) + ")\n";
+        return;
+    }
     const repair::TextRepair text = repair::RepairText(Text);
     const repair::Finding &finding = text.outcome.finding;
     std::string line;

@@ -147,7 +147,7 @@ CommandLine ReadCommandLine(int Argc, char **Argv) {
                 line.output.push_back(original(optarg));
                 break;
             case ':':
-                fail(std::string(args[word]) + " needs a value");
+                fail(Shown(args[word]) + " needs a value");
                 break;
             default:
                 if (word != failedAt) {

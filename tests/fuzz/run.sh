@@ -1,19 +1,31 @@
 #!/usr/bin/env bash
-# Builds the repair engine's fuzz target with clang, AddressSanitizer and
-# UBSan, and runs it for a bounded time from the seed corpus kept here.
-# Usage: run.sh SOURCE_DIR BUILD_DIR [SECONDS]
+# Builds a fuzz target with clang, AddressSanitizer and UBSan, and runs it
+# for a bounded time from the seed corpus kept here: fuzz_repair, the repair
+# engine, on the seeds in corpus/; fuzz_arguments, the command line and the
+# look-up of a dropped text, on those in arguments/.
+# Usage: run.sh SOURCE_DIR BUILD_DIR [SECONDS [TARGET]]
 set -euo pipefail
 source_dir=$1
 build_dir=$2
 seconds=${3:-60}
+target=${4:-fuzz_repair}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+case "$target" in
+    fuzz_repair) sources=() seeds=$here/corpus ;;
+    fuzz_arguments)
+        sources=("$source_dir"/src/table/{translate,charset,numbertext,unicodename,mixups,garbled}.cpp
+                 "$source_dir"/src/table/{copyforms,lookup}.cpp
+                 "$source_dir"/src/terminal/{commandline,codeargument}.cpp)
+        seeds=$here/arguments ;;
+    *) echo "no fuzz target $target" >&2; exit 2 ;;
+esac
 clang++ -std=c++17 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
     -I"$source_dir/src" -I"$build_dir/src" \
-    "$source_dir"/src/repair/*.cpp "$here/fuzz_repair.cpp" -o "$work/fuzz_repair"
+    "$source_dir"/src/repair/*.cpp "${sources[@]}" "$here/$target.cpp" -o "$work/$target"
 # New inputs go to a corpus of this run's own; the kept seeds stay as they are.
 mkdir "$work/corpus"
 cd "$work"
-./fuzz_repair -max_total_time="$seconds" -timeout=10 -rss_limit_mb=1024 -print_final_stats=1 \
-    "$work/corpus" "$here/corpus" 2>&1 | tail -n 15
+"./$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=1024 -print_final_stats=1 \
+    "$work/corpus" "$seeds" 2>&1 | tail -n 15

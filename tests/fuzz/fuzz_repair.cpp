@@ -4,10 +4,13 @@
 // check points at exactly what the repair changes. Inputs whose first byte
 // has its high bit set instead choose words of one language's hunspell
 // dictionary: a text of them is correct, and must come out unchanged.
+#include <clocale>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <cwctype>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,19 @@
 #include "repair/stream.h"
 
 namespace {
+
+// Whether Word has a capital after a small letter. Such a word is no
+// ordinary word, and the Czech dictionary holds Polish names garbled so:
+// "GwóĽdĽ", "WoĽniak" (ź written in ISO 8859-2, read as Windows-1250).
+bool CapitalAfterSmall(const std::string &Word) {
+    const std::optional<std::u32string> text = repair::Decode(Word, repair::Charset::Utf8);
+    for (size_t i = 1; text && i < text->size(); ++i) {
+        if (std::iswlower(wint_t((*text)[i - 1])) && std::iswupper(wint_t((*text)[i]))) {
+            return true;
+        }
+    }
+    return false;
+}
 
 // The words of each dictionary the engine learned from, as UTF-8.
 std::vector<std::vector<std::string>> Dictionaries;
@@ -34,10 +50,12 @@ void LoadDictionaries() {
         std::getline(dic, line);  // the word count
         std::vector<std::string> words;
         while (std::getline(dic, line)) {
-            const std::string word = line.substr(0, line.find_first_of("/\t \r"));
-            if (word.size() > 1) {
-                words.push_back(latin2 ? repair::DecodeToUtf8(word, repair::Charset::Iso8859_2)
-                                       : word);
+            std::string word = line.substr(0, line.find_first_of("/\t \r"));
+            if (latin2) {
+                word = repair::DecodeToUtf8(word, repair::Charset::Iso8859_2);
+            }
+            if (word.size() > 1 && !CapitalAfterSmall(word)) {
+                words.push_back(word);
             }
         }
         if (!words.empty()) {
@@ -60,6 +78,7 @@ std::string DictionaryText(const uint8_t *Data, size_t Size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
+    std::setlocale(LC_CTYPE, "C.UTF-8");  // the case of every letter
     LoadDictionaries();
     return 0;
 }

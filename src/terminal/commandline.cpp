@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_set>
 
 #include "terminal/codeargument.h"
 
@@ -71,11 +72,10 @@ CommandLine ReadCommandLine(int Argc, char **Argv) {
     const auto fail = [&line](std::string Message) { line.errors.push_back(std::move(Message)); };
 
     // What getopt reads: Qt's window options left out, and negative numbers,
-    // which are codes to look up, behind stand-ins that read as arguments.
+    // which are codes to look up, without their minus: so they read as
+    // arguments, and get it back once read.
     std::vector<char *> args{Argv[0]};
-    std::vector<std::string> standIns;
-    standIns.reserve(size_t(Argc));
-    std::vector<const char *> originals;
+    std::unordered_set<const char *> standIns;
     bool optionsEnd = false;
     for (int at = 1; at < Argc; ++at) {
         const int qt = optionsEnd ? 0 : QtOptionLength(Argc, Argv, at);
@@ -84,21 +84,14 @@ CommandLine ReadCommandLine(int Argc, char **Argv) {
             continue;
         }
         optionsEnd = optionsEnd || std::strcmp(Argv[at], "--") == 0;
-        if (IsNegativeNumber(Argv[at])) {
-            standIns.push_back(Argv[at] + 1);
-            originals.push_back(Argv[at]);
-            args.push_back(standIns.back().data());
-        } else {
-            args.push_back(Argv[at]);
+        const bool standIn = IsNegativeNumber(Argv[at]);
+        args.push_back(Argv[at] + int(standIn));
+        if (standIn) {
+            standIns.insert(args.back());
         }
     }
-    const auto original = [&](const char *Arg) {
-        for (size_t i = 0; i < standIns.size(); ++i) {
-            if (Arg == standIns[i].data()) {
-                return std::string(originals[i]);
-            }
-        }
-        return std::string(Arg);
+    const auto original = [&standIns](const char *Arg) {
+        return std::string(standIns.count(Arg) != 0 ? Arg - 1 : Arg);
     };
     args.push_back(nullptr);
 

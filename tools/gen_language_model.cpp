@@ -4,8 +4,6 @@
 // written as tables for the program to compile in.
 // Usage: gen_language_model OUTPUT NAME=DICTIONARY.dic...
 // Each dictionary's .aff beside it names its encoding (SET).
-#include <iconv.h>
-
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -15,40 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "hunspell_words.h"
 #include "repair/symbols.h"
 
 namespace {
 
-std::string EncodingOf(const std::string &Dictionary) {
-    std::ifstream aff(Dictionary.substr(0, Dictionary.size() - 4) + ".aff");
-    std::string line;
-    while (std::getline(aff, line)) {
-        if (line.rfind("SET ", 0) == 0) {
-            std::string set = line.substr(4);
-            while (!set.empty() && (set.back() == '\r' || set.back() == ' ')) {
-                set.pop_back();
-            }
-            return set;
-        }
-    }
-    return "ISO-8859-1";  // hunspell's default
-}
-
-std::u32string Decode(iconv_t Converter, const std::string &Bytes) {
-    std::u32string out(Bytes.size() + 1, U'\0');
-    char *in = const_cast<char *>(Bytes.data());
-    size_t inLeft = Bytes.size();
-    char *outPtr = reinterpret_cast<char *>(out.data());
-    size_t outLeft = out.size() * sizeof(char32_t);
-    iconv(Converter, nullptr, nullptr, nullptr, nullptr);
-    if (iconv(Converter, &in, &inLeft, &outPtr, &outLeft) == size_t(-1)) {
-        return {};
-    }
-    out.resize(out.size() - outLeft / sizeof(char32_t));
-    return out;
-}
-
 using Counts = std::vector<double>;
+
+// Whether the forms each word's suffixes make are learned too.
+constexpr bool LearnFromForms = true;
 
 // The share of a dictionary's words that hold a letter of the language's
 // own alphabet: Slovak ĺ and Italian è are above it, Slovak ö and
@@ -56,23 +29,10 @@ using Counts = std::vector<double>;
 constexpr double NativeShare = 0.0005;
 
 bool Learn(const std::string &Dictionary, Counts &Pairs, Counts &Holding, double &Words) {
-    std::ifstream dic(Dictionary);
-    if (!dic) {
-        return false;
-    }
-    iconv_t converter = iconv_open("UTF-32LE", EncodingOf(Dictionary).c_str());
-    if (converter == iconv_t(-1)) {
-        return false;
-    }
-    std::string line;
-    std::getline(dic, line);  // the word count
-    while (std::getline(dic, line)) {
-        // The word ends at its flags, its morphology or the line's end.
-        const size_t end = line.find_first_of("/\t \r");
-        const std::u32string word = Decode(converter, line.substr(0, end));
+    return hunspell::ForEachWord(Dictionary, LearnFromForms, [&](const std::u32string &Word) {
         int previous = repair::SymbolBoundary;
         std::vector<bool> seen(repair::SymbolCount);
-        for (const char32_t c : word) {
+        for (const char32_t c : Word) {
             const int symbol = repair::SymbolOf(c);
             Pairs[size_t(previous * repair::SymbolCount + symbol)] += 1;
             previous = symbol;
@@ -83,9 +43,7 @@ bool Learn(const std::string &Dictionary, Counts &Pairs, Counts &Holding, double
         }
         Words += 1;
         Pairs[size_t(previous * repair::SymbolCount + repair::SymbolBoundary)] += 1;
-    }
-    iconv_close(converter);
-    return true;
+    });
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ run_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libqt6printsupp
               hunspell-de-de hunspell-en-us hunspell-fr-classical hunspell-es hunspell-it
               hunspell-pt-pt hunspell-ro)
 package_packages=(dpkg-dev file)
-bench_packages=(libbenchmark-dev xvfb ascii valgrind time uchardet enca strace)
+bench_packages=(libbenchmark-dev xvfb ascii valgrind time uchardet enca strace man-db bsdextrautils)
 test_packages=(clang-format xvfb xdotool xclip poppler-utils libx11-dev desktop-file-utils
                appstream valgrind lintian cups-daemon cups-client openbox xfwm4 dbus-daemon
                dbus-bin wmctrl x11-utils weston xwayland qt6-wayland at-spi2-core
@@ -79,6 +79,7 @@ case "$mode" in
         bench/lookup.sh
         bench/repair.sh
         build/bench/repair_rates tests/texts
+        bench/manpages.sh
         ;;
     test)
         # Both suites run whatever the first gives; the summary names each.

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "iconvref.h"
+#include "repair/knownwords.h"
 #include "repair/mixup.h"
 #include "repair/parts.h"
 #include "repair/shown.h"
@@ -93,12 +94,9 @@ QStringList Sentences(const QString &Language) {
     return Lines(QStringLiteral(TEXTS_DIR "/%1.txt").arg(Language));
 }
 
-// Texts of eight words drawn from a hunspell dictionary, the same every run.
-QStringList DictionaryTexts(const QString &Dictionary, int Count) {
-    static QHash<QString, QStringList> made;
-    if (made.contains(Dictionary)) {
-        return made.value(Dictionary);
-    }
+// The words of a hunspell dictionary as it lists them, without their
+// affixes, in UTF-8.
+QStringList DictionaryWords(const QString &Dictionary) {
     QFile dic(QStringLiteral(HUNSPELL_DIR "/%1.dic").arg(Dictionary));
     QFile aff(QStringLiteral(HUNSPELL_DIR "/%1.aff").arg(Dictionary));
     if (!dic.open(QIODevice::ReadOnly) || !aff.open(QIODevice::ReadOnly)) {
@@ -107,12 +105,25 @@ QStringList DictionaryTexts(const QString &Dictionary, int Count) {
     const bool latin2 = aff.readAll().contains("SET ISO8859-2");
     QStringList words;
     for (const QByteArray &line : dic.readAll().split('\n').mid(1)) {
-        const QByteArray word = line.split('/').front().split('\t').front().trimmed();
-        if (word.size() > 1) {
-            words << (latin2 ? QString::fromUtf8(*ByIconv("ISO-8859-2", "UTF-8", word))
-                             : QString::fromUtf8(word));
+        // The word ends at its flags, its morphology or the line's end.
+        const QByteArray word =
+            line.split('/').front().split('\t').front().split(' ').front().trimmed();
+        const QString decoded = latin2 ? QString::fromUtf8(*ByIconv("ISO-8859-2", "UTF-8", word))
+                                       : QString::fromUtf8(word);
+        if (decoded.size() > 1) {
+            words << decoded;
         }
     }
+    return words;
+}
+
+// Texts of eight words drawn from a hunspell dictionary, the same every run.
+QStringList DictionaryTexts(const QString &Dictionary, int Count) {
+    static QHash<QString, QStringList> made;
+    if (made.contains(Dictionary)) {
+        return made.value(Dictionary);
+    }
+    const QStringList words = DictionaryWords(Dictionary);
     std::mt19937 random(20261216);
     QStringList texts;
     for (int i = 0; i < Count; ++i) {
@@ -173,6 +184,10 @@ private slots:
     void damagedTextsAreRepaired();
     void partsAreRepaired_data();
     void partsAreRepaired();
+    void dictionaryWordsAreKnown_data();
+    void dictionaryWordsAreKnown();
+    void lettersAloneAreRepairedByTheirWords_data();
+    void lettersAloneAreRepairedByTheirWords();
     void cleanTextStaysAsItIs_data();
     void cleanTextStaysAsItIs();
     void legacySentencesAreToldApart_data();
@@ -221,27 +236,33 @@ void TestRepair::mixUpsAreRepaired() {
     // one at a time.
     QFETCH(int, reading);
     const Reading how = KnownReadings()[size_t(reading)];
-    Tally all;
-    const auto add = [&all](const Tally &Each) {
-        all.garbled += Each.garbled;
-        all.repaired += Each.repaired;
-        all.failures += Each.failures;
+    const auto add = [](Tally &All, const Tally &Each) {
+        All.garbled += Each.garbled;
+        All.repaired += Each.repaired;
+        All.failures += Each.failures;
     };
+    Tally sentences;
     for (const QString &language : Languages) {
-        add(RepairEach(Sentences(language), how));
+        add(sentences, RepairEach(Sentences(language), how));
     }
+    Tally words;
     for (const char *dictionary : {"cs_CZ", "pl_PL", "sk_SK", "hu_HU", "sl_SI", "hr_HR", "de_DE"}) {
-        add(RepairEach(DictionaryTexts(QLatin1String(dictionary), 40), how));
+        add(words, RepairEach(DictionaryTexts(QLatin1String(dictionary), 40), how));
     }
-    if (all.garbled == 0) {
+    if (sentences.garbled + words.garbled == 0) {
         QSKIP("it leaves text in these languages as it was");
     }
-    qInfo("%d of %d repaired exactly", all.repaired, all.garbled);
+    qInfo("%d of %d sentences and %d of %d texts of words repaired exactly", sentences.repaired,
+          sentences.garbled, words.repaired, words.garbled);
     // Code pages read in one another change a few letters, each a letter
-    // of some language: a text whose letters all fit one is left alone, and
-    // so is one whose only sign is one letter, or letters inside names.
-    const int share = how.written == Charset::Utf8 ? 99 : 85;
-    QVERIFY2(all.repaired * 100 >= all.garbled * share, qPrintable(all.failures.join('\n')));
+    // of some language: a sentence whose letters all fit one is repaired by
+    // its words. Random words are often names, and a name whose one sign is
+    // a letter of the language next door is left alone.
+    const bool utf8 = how.written == Charset::Utf8;
+    QVERIFY2(sentences.repaired * 100 >= sentences.garbled * (utf8 ? 99 : 95),
+             qPrintable(sentences.failures.join('\n')));
+    QVERIFY2(words.repaired * 100 >= words.garbled * (utf8 ? 99 : 85),
+             qPrintable(words.failures.join('\n')));
 }
 
 void TestRepair::wholeTextsAreRepaired_data() {
@@ -389,6 +410,82 @@ void TestRepair::partsAreRepaired() {
     }
     qInfo("%d of %d repaired exactly", repaired, garbled);
     QVERIFY2(repaired * 100 >= garbled * 99, qPrintable(failures.join('\n')));
+}
+
+void TestRepair::dictionaryWordsAreKnown_data() {
+    QTest::addColumn<QString>("dictionary");
+    for (const char *dictionary : {"cs_CZ", "pl_PL", "sk_SK", "sl_SI", "hr_HR"}) {
+        QTest::addRow("%s", dictionary) << QString::fromLatin1(dictionary);
+    }
+}
+
+void TestRepair::dictionaryWordsAreKnown() {
+    // Every word the dictionary lists with š ž ś ź ą ľ ť is known, in any
+    // case; the same words with ISO 8859-2 read as Windows-1250 seldom are.
+    QFETCH(QString, dictionary);
+    static const QRegularExpression tellingLetter(QStringLiteral("[šžśźąľťŠŽŚŹĄĽŤ]"));
+    int telling = 0;
+    int garbledKnown = 0;
+    QStringList unknown;
+    for (const QString &word : DictionaryWords(dictionary)) {
+        if (!word.contains(tellingLetter)) {
+            continue;
+        }
+        ++telling;
+        for (const QString &form : {word, word.toUpper()}) {
+            if (!KnownWord(U32(form)) && unknown.size() < 5) {
+                unknown << form;
+            }
+        }
+        const auto garbled = Garble(U32(word), {Charset::Iso8859_2, Charset::Windows1250, 1});
+        garbledKnown += garbled && *garbled != U32(word) && KnownWord(*garbled) ? 1 : 0;
+    }
+    QVERIFY(telling > 1000);
+    QVERIFY2(unknown.isEmpty(), qPrintable(unknown.join(QLatin1Char(' '))));
+    qInfo("%d of %d garbled words known", garbledKnown, telling);
+    QVERIFY(garbledKnown * 100 < telling);
+}
+
+void TestRepair::lettersAloneAreRepairedByTheirWords_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("reading");
+    // ISO 8859-2 read as Windows-1250 shows ž as ľ and š as ą, letters of
+    // Slovak and Polish; read as ISO 8859-1, ž and ľ both show as ¾. Only
+    // the words tell.
+    const Reading latin2As1250{Charset::Iso8859_2, Charset::Windows1250, 1};
+    const Reading latin2AsLatin1{Charset::Iso8859_2, Charset::Iso8859_1, 1};
+    const Reading cp1250As1252{Charset::Windows1250, Charset::Windows1252, 1};
+    const struct {
+        const char *text;
+        Reading how;
+    } rows[] = {
+        {"Nôž leží na stole.", latin2As1250},
+        {"Už je večer a všichni jdou domů.", latin2As1250},
+        {"Každý deň chodí až k rieke.", latin2As1250},
+        {"Ležal je na žaru.", latin2As1250},
+        {"Ľuboš má nové lyže.", latin2As1250},
+        {"Na stole ležal nôž.", latin2AsLatin1},
+        {"Veľa ľudí čaká na vlak.", cp1250As1252},
+    };
+    for (const auto &row : rows) {
+        const QString text = QString::fromUtf8(row.text);
+        const auto found =
+            std::find_if(KnownReadings().begin(), KnownReadings().end(), [&](const Reading &R) {
+                return R.written == row.how.written && R.read == row.how.read && R.times == 1;
+            });
+        QTest::addRow("%s: %s", NameOf(row.how).c_str(), row.text)
+            << text << int(found - KnownReadings().begin());
+    }
+}
+
+void TestRepair::lettersAloneAreRepairedByTheirWords() {
+    QFETCH(QString, text);
+    QFETCH(int, reading);
+    const QString garbled = GarbledByIconv(text, KnownReadings()[size_t(reading)]);
+    QVERIFY(garbled != text);
+    QCOMPARE(Repaired(garbled), text);
+    // And the text as it was is left alone.
+    QCOMPARE(Repaired(text), text);
 }
 
 void TestRepair::cleanTextStaysAsItIs_data() {

@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "repair/charsets.h"
+#include "repair/knownwords.h"
 #include "repair/languagemodel.h"
 #include "repair/symbols.h"
 
@@ -229,6 +230,8 @@ std::optional<Mending> Mends(std::u32string_view Text, std::u32string_view Repai
     // What each sign a repair brings into a line that real text could be
     // costs it.
     constexpr long SignCost = 16;
+    // And what each word it makes known takes off the margin.
+    constexpr long WordCredit = 32;
     if (BringsInWhatTextLacks(Text, Repaired)) {
         return std::nullopt;
     }
@@ -237,6 +240,7 @@ std::optional<Mending> Mends(std::u32string_view Text, std::u32string_view Repai
     long after = 0;   // that the repair leaves
     long doubt = 0;
     long plainSigns = 0;
+    long mended = 0;
     while (!Text.empty() || !Repaired.empty()) {
         const size_t end = std::min(Text.find(U'\n'), Text.size());
         const size_t repairedEnd = std::min(Repaired.find(U'\n'), Repaired.size());
@@ -258,6 +262,14 @@ std::optional<Mending> Mends(std::u32string_view Text, std::u32string_view Repai
             const int repairLanguage = BestLanguage(repaired);
             before += plain + ForeignLetters(line, repairLanguage);
             after += SignsOfMixUp(repaired, repairLanguage);
+            // The dictionaries speak louder than letters: a word no language
+            // holds turned into one of theirs is two signs taken away, and a
+            // word of theirs turned into none two brought in.
+            const WordChanges words = ChangedWords(line, repaired);
+            own += 2 * words.mended;
+            before += 2 * words.mended;
+            after += 2 * words.spoiled;
+            mended += words.mended;
         }
         Text.remove_prefix(std::min(end + 1, Text.size()));
         Repaired.remove_prefix(std::min(repairedEnd + 1, Repaired.size()));
@@ -267,7 +279,7 @@ std::optional<Mending> Mends(std::u32string_view Text, std::u32string_view Repai
     if (own == 0 || after >= before || (plainSigns == 0 && before - after < 2)) {
         return std::nullopt;
     }
-    return Mending{doubt, after};
+    return Mending{doubt - WordCredit * mended, after, mended};
 }
 
 bool LooksGarbled(std::u32string_view Text) {

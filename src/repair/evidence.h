@@ -23,8 +23,10 @@ int SignsOfMixUp(std::u32string_view Line, int Language);
 
 // What a repair that may replace a text takes with it.
 struct Mending {
-    long doubt = 0;      // how much cheaper it must read beyond the margin
-    long signsLeft = 0;  // signs of a mix-up it leaves in its lines
+    long doubt = 0;        // how much cheaper it must read beyond the margin, or
+                           // less where it makes words known
+    long signsLeft = 0;    // signs of a mix-up it leaves in its lines
+    long wordsMended = 0;  // known words in place of words no language holds
 };
 
 // Whether Repaired, a repair of Text that keeps its lines, may replace it,

@@ -1,6 +1,7 @@
 #include "repair/mixup.h"
 
 #include <climits>
+#include <tuple>
 
 #include "repair/damage.h"
 #include "repair/evidence.h"
@@ -129,19 +130,22 @@ Finding DiagnoseText(std::u32string_view Text, std::u32string *Repaired) {
     Finding best;
     std::u32string bestText;
     // Of the repairs that read clearly better than the text as it stands,
-    // the one that leaves fewest signs of a mix-up, then the likeliest.
+    // the one that leaves fewest signs of a mix-up, then the one that makes
+    // most words known, then the likeliest.
     const long asItStands = Cost(Text) - RepairMargin;
-    std::pair<long, long> bestScore(LONG_MAX, asItStands);
+    std::tuple<long, long, long> bestScore(LONG_MAX, 0, asItStands);
     const auto consider = [&](std::u32string &&Candidate, const Finding &How) {
         const long cost = Cost(Candidate);
-        if (cost >= asItStands) {
+        // Only a repair that keeps each character's place can make words
+        // known and so be let off some of the margin.
+        if (cost >= asItStands && Candidate.size() != Text.size()) {
             return;
         }
         const std::optional<Mending> mending = Mends(Text, Candidate);
         if (!mending || cost + mending->doubt >= asItStands) {
             return;
         }
-        const std::pair<long, long> score(mending->signsLeft, cost);
+        const std::tuple<long, long, long> score(mending->signsLeft, -mending->wordsMended, cost);
         if (score < bestScore) {
             best = How;
             bestScore = score;

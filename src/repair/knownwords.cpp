@@ -1,0 +1,68 @@
+#include "repair/knownwords.h"
+
+#include <algorithm>
+
+#include "repair/words.h"
+
+namespace repair {
+
+// Of external linkage, so that debug information holds where the tables
+// are, not every value a second time.
+extern const uint32_t KnownWordStarts[65537];
+extern const uint16_t KnownWordLows[];
+#include "wordlist.inc"
+
+bool KnownWord(std::u32string_view Word) {
+    const bool telling = std::any_of(Word.begin(), Word.end(), [](char32_t C) {
+        return TellsIso8859_2FromWindows1250(Folded(C));
+    });
+    // A letter alone is a word in some dictionaries, and tells nothing.
+    if (!telling || Word.size() < 2) {
+        return false;
+    }
+    const uint32_t hash = WordHash(Word);
+    const uint16_t *first = KnownWordLows + KnownWordStarts[hash >> 16];
+    const uint16_t *last = KnownWordLows + KnownWordStarts[(hash >> 16) + 1];
+    return std::binary_search(first, last, uint16_t(hash & 0xFFFF));
+}
+
+WordChanges ChangedWords(std::u32string_view Line, std::u32string_view Repaired) {
+    WordChanges changes;
+    if (Line.size() != Repaired.size()) {
+        return changes;
+    }
+    for (size_t at = 0; at < Line.size();) {
+        const auto space = [&](size_t I) {
+            return IsWordSpace(Line[I]) || IsWordSpace(Repaired[I]);
+        };
+        if (space(at)) {
+            ++at;
+            continue;
+        }
+        size_t end = at;
+        while (end < Line.size() && !space(end)) {
+            ++end;
+        }
+        // The word without the marks around it, as the repair reads them.
+        size_t from = at;
+        size_t to = end;
+        while (from < to && IsOuterPunctuation(Repaired[from])) {
+            ++from;
+        }
+        while (to > from && IsOuterPunctuation(Repaired[to - 1])) {
+            --to;
+        }
+        const std::u32string_view word = Line.substr(from, to - from);
+        const std::u32string_view repaired = Repaired.substr(from, to - from);
+        if (word != repaired) {
+            const bool was = KnownWord(word);
+            const bool is = KnownWord(repaired);
+            changes.mended += is && !was ? 1 : 0;
+            changes.spoiled += was && !is ? 1 : 0;
+        }
+        at = end;
+    }
+    return changes;
+}
+
+}  // namespace repair

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "repair/symbols.h"
+
+// Words the languages hold, among those with a letter that tells ISO 8859-2
+// from Windows-1250: where a mix-up of the two leaves only letters behind
+// ("kdyľ", "Nôľ"), whether the word and its repair are words at all decides.
+// Learned from the hunspell dictionaries at build time.
+
+namespace repair {
+
+// š ž ś ź ą ľ ť, without their case: the letters the two code pages put at
+// different bytes.
+constexpr bool TellsIso8859_2FromWindows1250(char32_t Folded) {
+    return Folded == 0x105 || Folded == 0x13E || Folded == 0x15B || Folded == 0x161 ||
+           Folded == 0x165 || Folded == 0x17A || Folded == 0x17E;
+}
+
+// FNV-1a of the word's letters without their case.
+constexpr uint32_t WordHash(std::u32string_view Word) {
+    uint32_t hash = 2166136261u;
+    for (const char32_t c : Word) {
+        hash = (hash ^ uint32_t(Folded(c))) * 16777619u;
+    }
+    return hash;
+}
+
+// Whether Word, of two letters or more with a telling letter, is a word of
+// the languages. Any other word is not known.
+bool KnownWord(std::u32string_view Word);
+
+// What a repair that keeps every character's place does to Line's words.
+struct WordChanges {
+    int mended = 0;   // from no known word into a known one
+    int spoiled = 0;  // from a known word into no known one
+};
+WordChanges ChangedWords(std::u32string_view Line, std::u32string_view Repaired);
+
+}  // namespace repair

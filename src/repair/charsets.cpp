@@ -254,11 +254,7 @@ std::string Utf8(std::u32string_view Text) {
 
 size_t ValidUtf8Prefix(std::string_view Bytes) {
     size_t at = 0;
-    while (at < Bytes.size()) {
-        if (static_cast<unsigned char>(Bytes[at]) < 0x80) {
-            ++at;
-            continue;
-        }
+    while ((at = AsciiRunEnd(Bytes, at)) < Bytes.size()) {
         const size_t length = NextUtf8(Bytes, at).second;
         if (length == 0) {
             break;

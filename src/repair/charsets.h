@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -69,5 +71,22 @@ constexpr int Utf8SequenceLength(int Lead) {
 
 // The length of the longest prefix of Bytes that is well-formed UTF-8.
 size_t ValidUtf8Prefix(std::string_view Bytes);
+
+// Where the run of ASCII bytes from At ends: text is mostly ASCII, and
+// eight bytes at a time pass as fast as memory.
+inline size_t AsciiRunEnd(std::string_view Bytes, size_t At) {
+    while (At + 8 <= Bytes.size()) {
+        uint64_t eight;
+        std::memcpy(&eight, Bytes.data() + At, 8);
+        if (eight & 0x8080808080808080u) {
+            break;
+        }
+        At += 8;
+    }
+    while (At < Bytes.size() && static_cast<unsigned char>(Bytes[At]) < 0x80) {
+        ++At;
+    }
+    return At;
+}
 
 }  // namespace repair

@@ -298,11 +298,12 @@ bool LooksGarbledUtf8(std::string_view Text) {
     const auto &roles = ByteRoles();
     unsigned previous = 0;
     for (size_t at = 0; at < Text.size(); ++at) {
-        const auto lead = static_cast<unsigned char>(Text[at]);
-        if (lead < 0x80) {
+        if (static_cast<unsigned char>(Text[at]) < 0x80) {
             previous = 0;
+            at = AsciiRunEnd(Text, at) - 1;
             continue;
         }
+        const auto lead = static_cast<unsigned char>(Text[at]);
         // Every role lies below U+2200: two- and three-byte forms.
         char32_t c = 0;
         if (lead < 0xE0 && at + 1 < Text.size()) {

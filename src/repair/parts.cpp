@@ -5,6 +5,7 @@
 
 #include "repair/damage.h"
 #include "repair/evidence.h"
+#include "repair/knownwords.h"
 #include "repair/languagemodel.h"
 #include "repair/symbols.h"
 #include "repair/words.h"
@@ -164,19 +165,23 @@ void RepairLine(std::u32string_view Line, std::u32string &Out, std::vector<Mende
             ++end;
         }
         std::u32string_view word = Line.substr(at, end - at);
-        if (IsWordSpace(Line[at]) || !LooksGarbled(word)) {
+        // Without the quotes and stops around it, which garbled text can
+        // end in too ("Ĺ„" is ń).
+        size_t first = 0;
+        size_t last = word.size();
+        while (first < last && IsOuterPunctuation(word[first])) {
+            ++first;
+        }
+        while (last > first && IsOuterPunctuation(word[last - 1])) {
+            --last;
+        }
+        // A word of the dictionaries is no garbled one, though its letters
+        // may look so ("těžší": ě and ž are a lead and a continuation in
+        // Windows-1250).
+        if (IsWordSpace(Line[at]) || !LooksGarbled(word) ||
+            KnownWord(word.substr(first, last - first))) {
             Out += word;
         } else {
-            // Else without the quotes and stops around it, which garbled
-            // text can end in too ("Ĺ„" is ń).
-            size_t first = 0;
-            size_t last = word.size();
-            while (first < last && IsOuterPunctuation(word[first])) {
-                ++first;
-            }
-            while (last > first && IsOuterPunctuation(word[last - 1])) {
-                --last;
-            }
             const std::u32string_view after = Line.substr(end);
             if (!RepairStretch(Out, word, after, Out, Done)) {
                 Out += word.substr(0, first);

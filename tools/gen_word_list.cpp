@@ -17,15 +17,9 @@
 
 namespace {
 
-bool HoldsTellingLetter(const std::u32string &Word) {
-    return std::any_of(Word.begin(), Word.end(), [](char32_t C) {
-        return repair::TellsIso8859_2FromWindows1250(repair::Folded(C));
-    });
-}
-
 bool Learn(const std::string &Dictionary, std::vector<uint32_t> &Hashes) {
     return hunspell::ForEachWord(Dictionary, true, [&](const std::u32string &Word) {
-        if (HoldsTellingLetter(Word)) {
+        if (repair::HoldsTellingLetter(Word)) {
             Hashes.push_back(repair::WordHash(Word));
         }
     });

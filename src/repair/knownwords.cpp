@@ -13,11 +13,8 @@ extern const uint16_t KnownWordLows[];
 #include "wordlist.inc"
 
 bool KnownWord(std::u32string_view Word) {
-    const bool telling = std::any_of(Word.begin(), Word.end(), [](char32_t C) {
-        return TellsIso8859_2FromWindows1250(Folded(C));
-    });
     // A letter alone is a word in some dictionaries, and tells nothing.
-    if (!telling || Word.size() < 2) {
+    if (!HoldsTellingLetter(Word) || Word.size() < 2) {
         return false;
     }
     const uint32_t hash = WordHash(Word);
@@ -44,16 +41,11 @@ WordChanges ChangedWords(std::u32string_view Line, std::u32string_view Repaired)
             ++end;
         }
         // The word without the marks around it, as the repair reads them.
-        size_t from = at;
-        size_t to = end;
-        while (from < to && IsOuterPunctuation(Repaired[from])) {
-            ++from;
-        }
-        while (to > from && IsOuterPunctuation(Repaired[to - 1])) {
-            --to;
-        }
-        const std::u32string_view word = Line.substr(from, to - from);
-        const std::u32string_view repaired = Repaired.substr(from, to - from);
+        const WordSpan inner = InnerWord(Repaired.substr(at, end - at));
+        const size_t from = at + inner.first;
+        const size_t length = inner.last - inner.first;
+        const std::u32string_view word = Line.substr(from, length);
+        const std::u32string_view repaired = Repaired.substr(from, length);
         if (word != repaired) {
             const bool was = KnownWord(word);
             const bool is = KnownWord(repaired);

@@ -19,6 +19,15 @@ constexpr bool TellsIso8859_2FromWindows1250(char32_t Folded) {
            Folded == 0x165 || Folded == 0x17A || Folded == 0x17E;
 }
 
+constexpr bool HoldsTellingLetter(std::u32string_view Word) {
+    for (const char32_t c : Word) {
+        if (TellsIso8859_2FromWindows1250(Folded(c))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // FNV-1a of the word's letters without their case.
 constexpr uint32_t WordHash(std::u32string_view Word) {
     uint32_t hash = 2166136261u;

@@ -167,14 +167,7 @@ void RepairLine(std::u32string_view Line, std::u32string &Out, std::vector<Mende
         std::u32string_view word = Line.substr(at, end - at);
         // Without the quotes and stops around it, which garbled text can
         // end in too ("Ĺ„" is ń).
-        size_t first = 0;
-        size_t last = word.size();
-        while (first < last && IsOuterPunctuation(word[first])) {
-            ++first;
-        }
-        while (last > first && IsOuterPunctuation(word[last - 1])) {
-            --last;
-        }
+        const auto [first, last] = InnerWord(word);
         // A word of the dictionaries is no garbled one, though its letters
         // may look so ("těžší": ě and ž are a lead and a continuation in
         // Windows-1250).

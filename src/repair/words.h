@@ -17,4 +17,21 @@ constexpr bool IsOuterPunctuation(char32_t C) {
                .find(C) != std::u32string_view::npos;
 }
 
+// Where the word lies within Token, the marks around it left out: its first
+// character and the one after its last.
+struct WordSpan {
+    size_t first = 0;
+    size_t last = 0;
+};
+constexpr WordSpan InnerWord(std::u32string_view Token) {
+    WordSpan span{0, Token.size()};
+    while (span.first < span.last && IsOuterPunctuation(Token[span.first])) {
+        ++span.first;
+    }
+    while (span.last > span.first && IsOuterPunctuation(Token[span.last - 1])) {
+        --span.last;
+    }
+    return span;
+}
+
 }  // namespace repair

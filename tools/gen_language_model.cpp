@@ -23,27 +23,31 @@ using Counts = std::vector<double>;
 // Whether the forms each word's suffixes make are learned too.
 constexpr bool LearnFromForms = true;
 
-// The share of a dictionary's words that hold a letter of the language's
-// own alphabet: Slovak ĺ and Italian è are above it, Slovak ö and
-// Hungarian ł, from a few names, below.
+// The share of a dictionary's listed words that hold a letter of the
+// language's own alphabet: Slovak ĺ and Italian è are above it, Slovak ö
+// and Hungarian ł, from a few names, below. The forms are left out of the
+// share: Italian's millions of verb forms would drown its è.
 constexpr double NativeShare = 0.0005;
 
 bool Learn(const std::string &Dictionary, Counts &Pairs, Counts &Holding, double &Words) {
-    return hunspell::ForEachWord(Dictionary, LearnFromForms, [&](const std::u32string &Word) {
-        int previous = repair::SymbolBoundary;
-        std::vector<bool> seen(repair::SymbolCount);
-        for (const char32_t c : Word) {
-            const int symbol = repair::SymbolOf(c);
-            Pairs[size_t(previous * repair::SymbolCount + symbol)] += 1;
-            previous = symbol;
-            seen[size_t(symbol)] = true;
-        }
-        for (int symbol = 0; symbol < repair::SymbolCount; ++symbol) {
-            Holding[size_t(symbol)] += seen[size_t(symbol)] ? 1 : 0;
-        }
-        Words += 1;
-        Pairs[size_t(previous * repair::SymbolCount + repair::SymbolBoundary)] += 1;
-    });
+    return hunspell::ForEachWord(
+        Dictionary, LearnFromForms, [&](const std::u32string &Word, bool Listed) {
+            int previous = repair::SymbolBoundary;
+            std::array<bool, repair::SymbolCount> seen{};
+            for (const char32_t c : Word) {
+                const int symbol = repair::SymbolOf(c);
+                Pairs[size_t(previous * repair::SymbolCount + symbol)] += 1;
+                previous = symbol;
+                seen[size_t(symbol)] = true;
+            }
+            Pairs[size_t(previous * repair::SymbolCount + repair::SymbolBoundary)] += 1;
+            if (Listed) {
+                for (int symbol = 0; symbol < repair::SymbolCount; ++symbol) {
+                    Holding[size_t(symbol)] += seen[size_t(symbol)] ? 1 : 0;
+                }
+                Words += 1;
+            }
+        });
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 namespace {
 
 bool Learn(const std::string &Dictionary, std::vector<uint32_t> &Hashes) {
-    return hunspell::ForEachWord(Dictionary, true, [&](const std::u32string &Word) {
+    return hunspell::ForEachWord(Dictionary, true, [&](const std::u32string &Word, bool) {
         if (repair::HoldsTellingLetter(Word)) {
             Hashes.push_back(repair::WordHash(Word));
         }

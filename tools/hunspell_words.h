@@ -167,11 +167,12 @@ inline bool ReadAffixes(const std::string &Dictionary, Affixes &Out) {
 }
 
 // Calls Take with each word of a hunspell dictionary (its .aff beside it),
-// and with each form its suffixes make of it where WithSuffixes. Prefixes
+// Listed true, and with each form its suffixes make of it where
+// WithSuffixes, Listed false. Prefixes
 // and suffixes of suffixes are left out. False where either file cannot be
 // read.
 inline bool ForEachWord(const std::string &Dictionary, bool WithSuffixes,
-                        const std::function<void(const std::u32string &)> &Take) {
+                        const std::function<void(const std::u32string &, bool Listed)> &Take) {
     Affixes affixes;
     std::ifstream dic(Dictionary);
     if (!dic || !ReadAffixes(Dictionary, affixes)) {
@@ -189,7 +190,7 @@ inline bool ForEachWord(const std::string &Dictionary, bool WithSuffixes,
         if (word.empty()) {
             continue;
         }
-        Take(word);
+        Take(word, true);
         if (!WithSuffixes || end == std::string::npos || line[end] != '/') {
             continue;
         }
@@ -212,7 +213,7 @@ inline bool ForEachWord(const std::string &Dictionary, bool WithSuffixes,
                     !EndMeets(word, suffix.condition)) {
                     continue;
                 }
-                Take(word.substr(0, word.size() - suffix.strip.size()) + suffix.add);
+                Take(word.substr(0, word.size() - suffix.strip.size()) + suffix.add, false);
             }
         }
     }

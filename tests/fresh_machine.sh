@@ -9,7 +9,8 @@
 # FRESH_MACHINE_BUSY_REPEAT=1 (off by default; CI does not set it) adds,
 # after the test command, the desktop tests again and again with both cores
 # kept busy: 20 runs in the normal build and 10 in the sanitizer build each,
-# and prints how many passed.
+# and prints how many passed. FRESH_MACHINE_BUSY_TESTS names the tests to
+# repeat, when not all four.
 # Needs root (debootstrap and chroot). Everything it starts it ends by PID,
 # and it unmounts and removes the root whatever happens.
 set -euo pipefail
@@ -173,7 +174,7 @@ if [ "${FRESH_MACHINE_BUSY_REPEAT:-0}" = 1 ]; then
         pids+=($!)
     done
     repeat_failed=0
-    for test in tst_wayland tst_clipboard tst_e2e tst_orca; do
+    for test in ${FRESH_MACHINE_BUSY_TESTS:-tst_wayland tst_clipboard tst_e2e tst_orca}; do
         for build in "default 20" "asan 10"; do
             read -r preset runs <<<"$build"
             passed=0

@@ -168,9 +168,8 @@ inline bool ReadAffixes(const std::string &Dictionary, Affixes &Out) {
 
 // Calls Take with each word of a hunspell dictionary (its .aff beside it),
 // Listed true, and with each form its suffixes make of it where
-// WithSuffixes, Listed false. Prefixes
-// and suffixes of suffixes are left out. False where either file cannot be
-// read.
+// WithSuffixes, Listed false. Prefixes and suffixes of suffixes are left
+// out. False where either file cannot be read.
 inline bool ForEachWord(const std::string &Dictionary, bool WithSuffixes,
                         const std::function<void(const std::u32string &, bool Listed)> &Take) {
     Affixes affixes;

@@ -12,6 +12,8 @@
 namespace {
 
 const QColor Navy(0, 0, 128);
+// Weston's output, at the top left of the X screen.
+const QSize OutputSize(1200, 900);
 
 class Session {
 public:
@@ -95,8 +97,8 @@ public:
                               "--backend=x11-backend.so",
                               "--use-pixman",
                               "--socket=wayland-test",
-                              "--width=1200",
-                              "--height=900",
+                              "--width=" + QString::number(OutputSize.width()),
+                              "--height=" + QString::number(OutputSize.height()),
                               "--idle-time=0"};
         if (xwayland) {
             arguments << QStringLiteral("--xwayland");
@@ -136,12 +138,49 @@ public:
         if (!xwayland && !WaitFor([&] { return ShownActive(); }, 20000)) {
             return QStringLiteral("the window was not shown focused");
         }
-        return {};
+        return xwayland ? QString() : AlignPointer();
+    }
+
+    // Weston's X11 backend moves its pointer by the difference between two X
+    // motions and keeps it on its output. Under load it may start with its
+    // pointer in its output's corner and X's elsewhere; the two then stay
+    // apart for good, and clicks land on weston's panel. Pushing against two
+    // opposite corners brings them together; the program's messages then
+    // tell that the pointer is where X has it. Empty when it is, else what
+    // failed.
+    QString AlignPointer() {
+        const QRect client = Client();
+        const QPoint title = client.topLeft() + QPoint(170, -15);
+        x.Run(QStringLiteral("xdotool"),
+              {"mousemove", "0", "0", "mousemove", QString::number(OutputSize.width() - 1),
+               QString::number(OutputSize.height() - 1), "mousemove", QString::number(title.x()),
+               QString::number(title.y())});
+        // The window's surface begins with its frame: 3 pixels left of the
+        // client area and 30 above it.
+        const QPointF expected = title - client.topLeft() + QPoint(3, 30);
+        return WaitFor([&] { return PointerOnWindow() == expected; })
+                   ? QString()
+                   : QStringLiteral("the compositor's pointer is not where the X pointer is");
+    }
+
+    // Where the compositor last put the pointer on a surface of the
+    // program, as the program's Wayland messages tell.
+    QPointF PointerOnWindow() const {
+        static const QRegularExpression event(
+            QStringLiteral("wl_pointer@\\d+\\.(?:enter\\(\\d+, wl_surface@\\d+, |motion\\(\\d+, )"
+                           "(-?[\\d.]+), (-?[\\d.]+)\\)"));
+        QPointF at;
+        QRegularExpressionMatchIterator found = event.globalMatch(Log(QStringLiteral("app")));
+        while (found.hasNext()) {
+            const QRegularExpressionMatch match = found.next();
+            at = QPointF(match.captured(1).toDouble(), match.captured(2).toDouble());
+        }
+        return at;
     }
 
     // The client area, found on screen by the navy outline of the table.
     QRect Client() const {
-        const QImage shot = x.Grab(QRect(0, 0, 1200, 900));
+        const QImage shot = x.Grab(QRect(QPoint(0, 0), OutputSize));
         for (int y = 0; y < shot.height(); ++y) {
             for (int xx = 0; xx < shot.width(); ++xx) {
                 if (shot.pixel(xx, y) == Navy.rgb() && xx + 1 < shot.width() &&
@@ -367,7 +406,7 @@ void TestWayland::dragAndDropWithAnotherProgram() {
         peer.setStandardErrorFile(session.LogPath(QStringLiteral("peer")), QIODevice::Append);
         peer.start(QStringLiteral(PEER_PATH), {QString::fromUtf8("Ĺ‘")});
         WaitFor([&] {
-            const QImage shot = session.x.Grab(QRect(0, 0, 1200, 900));
+            const QImage shot = session.x.Grab(QRect(QPoint(0, 0), OutputSize));
             found = QRect();
             for (int y = 0; y < shot.height(); y += 2) {
                 for (int x = 0; x < shot.width(); x += 2) {

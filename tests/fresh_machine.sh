@@ -56,6 +56,8 @@ cleanup() {
     fi
 }
 trap cleanup EXIT
+# Stopped from outside (its process group ended), it still cleans up.
+trap 'exit 143' HUP INT TERM
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 step() { echo "== $(date +%T) $*"; }

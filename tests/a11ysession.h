@@ -33,6 +33,7 @@ public:
     QString XDoTool(const QStringList &Arguments) const;
     // The program's window, in root coordinates.
     QRect WindowGeometry() const { return x.ClientGeometry(window); }
+    bool MenuShown() const { return x.MenuShown(); }
 
 private:
     XSession x;

@@ -56,7 +56,8 @@ private slots:
     void aCzechWindowIsSpokenInCzech();
 
 private:
-    // Everything Orca said since the last call.
+    // Everything Orca said since the last call; the object it last took
+    // the focus to be is then in locus.
     QStringList Speech();
     // Waits until Orca has said each of Texts (whole utterances) after the
     // last call; false, with what it said instead, when it did not.
@@ -74,6 +75,7 @@ private:
     QProcess orca;
     QString logPath;
     qint64 logOffset = 0;
+    QString locus;
 };
 
 void TestOrca::initTestCase() {
@@ -135,11 +137,17 @@ QStringList TestOrca::Speech() {
     logOffset += text.size();
     // "SPEECH OUTPUT: 'text'" and the voice: "{...}" or "[{...}]".
     static const QRegularExpression spoken(QStringLiteral("SPEECH OUTPUT: '(.*)'\\s*[{[]"));
+    static const QRegularExpression focus(QStringLiteral("locusOfFocus: (\\[[^]]*\\])"));
     QStringList utterances;
-    for (const QByteArray &line : text.split('\n')) {
-        const QRegularExpressionMatch match = spoken.match(QString::fromUtf8(line));
+    for (const QByteArray &bytes : text.split('\n')) {
+        const QString line = QString::fromUtf8(bytes);
+        const QRegularExpressionMatch match = spoken.match(line);
         if (match.hasMatch()) {
             utterances << match.captured(1);
+        }
+        const QRegularExpressionMatch moved = focus.match(line);
+        if (moved.hasMatch()) {
+            locus = moved.captured(1);
         }
     }
     return utterances;
@@ -248,8 +256,7 @@ void TestOrca::theCopyMenuAndALookUpAreSpoken() {
     QString said;
     QVERIFY2(Says({QString::fromUtf8("Ą 161.")}, said), qPrintable(said));
     Speech();
-    session->XDoTool({"key", "Menu"});
-    QTest::qWait(500);
+    QVERIFY(OpenMenu());
     session->XDoTool({"key", "Down"});
     session->XDoTool({"key", "Down"});
     QStringList heard;
@@ -261,8 +268,14 @@ void TestOrca::theCopyMenuAndALookUpAreSpoken() {
                  15000),
              qPrintable(heard.join(QStringLiteral(" | "))));
     session->XDoTool({"key", "Return"});
-    QTest::qWait(500);
-    Speech();
+    // Orca follows the focus back from the menu before the look-up, as it
+    // has time to when a hand presses the keys.
+    QVERIFY2(WaitFor([&] {
+                 Speech();
+                 return locus == QLatin1String("[text | Number of character]");
+             }),
+             qPrintable(locus));
+    QCOMPARE(Clipboard(), QStringLiteral("0xA1"));
     session->XDoTool({"key", "ctrl+shift+v"});
     heard.clear();
     const QString told =
@@ -297,28 +310,12 @@ QString TestOrca::Clipboard() const {
 }
 
 bool TestOrca::OpenMenu() const {
-    // A menu is a window of its own, kept from the window manager, and
-    // taller than a tooltip.
-    const auto shown = [&] {
-        const QStringList shown =
-            session->XDoTool({"search", "--onlyvisible", "--name", ""}).split('\n');
-        return std::any_of(shown.begin(), shown.end(), [&](const QString &Window) {
-            QProcess info;
-            info.setProcessEnvironment(session->Environment());
-            info.start(QStringLiteral("xwininfo"), {"-id", Window});
-            info.waitForFinished(10000);
-            const QString told = QString::fromUtf8(info.readAllStandardOutput());
-            static const QRegularExpression height(QStringLiteral("Height: (\\d+)"));
-            return told.contains(QLatin1String("Override Redirect State: yes")) &&
-                   height.match(told).captured(1).toInt() > 100;
-        });
-    };
     // The last menu gone first, so that it is not taken for the new one.
-    if (!WaitFor([&] { return !shown(); })) {
+    if (!WaitFor([&] { return !session->MenuShown(); })) {
         return false;
     }
     session->XDoTool({"key", "Menu"});
-    return WaitFor(shown);
+    return WaitFor([&] { return session->MenuShown(); });
 }
 
 void TestOrca::aGarbledTextIsExplainedAndCopiedRepaired_data() {

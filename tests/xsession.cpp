@@ -119,6 +119,29 @@ QRect XSession::ClientGeometry(unsigned long window) const {
     return {x, y, attributes.width, attributes.height};
 }
 
+bool XSession::MenuShown() const {
+    // A window may go between the query and the look at it; that error
+    // says only that it no longer shows.
+    const auto previous = XSetErrorHandler([](Display *, XErrorEvent *) { return 0; });
+    Window root = 0;
+    Window parent = 0;
+    Window *children = nullptr;
+    unsigned int count = 0;
+    bool shown = false;
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
+        for (unsigned int i = 0; i < count && !shown; ++i) {
+            XWindowAttributes attributes{};
+            shown = XGetWindowAttributes(display, children[i], &attributes) &&
+                    attributes.map_state == IsViewable && attributes.override_redirect &&
+                    attributes.height > 100;
+        }
+        XFree(children);
+    }
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    return shown;
+}
+
 QRect XSession::FrameGeometry(unsigned long window) const {
     const QRect client = ClientGeometry(window);
     Atom type = 0;

@@ -186,7 +186,7 @@ void TestEndToEnd::mousePressesSelect() {
     Click(picture + point, button);
     if (button == 3) {
         // The right button's menu opens over the picture: close it.
-        QVERIFY(WaitFor([&] { return !WindowNamed(QStringLiteral("^$")).isEmpty(); }));
+        QVERIFY(WaitFor([&] { return x->MenuShown(); }));
         Xdo({"key", "Escape"});
     }
     QVERIFY(WaitFor([&] { return PictureShows(code); }));
@@ -240,9 +240,9 @@ void TestEndToEnd::copyMenuFromTheMouseAndTheKeyboard() {
         QVERIFY(WaitFor([&] { return PictureShows(161); }));
         Xdo({"key", open});
     }
-    // The menu is a window of its own; walk down to the item and take it.
-    QVERIFY(WaitFor([&] { return !WindowNamed(QStringLiteral("^$")).isEmpty(); }));
-    QTest::qWait(200);
+    // The menu is a window of its own, and takes the keys once it shows;
+    // walk down to the item and take it.
+    QVERIFY(WaitFor([&] { return x->MenuShown(); }));
     QStringList keys{"key"};
     for (int i = 0; i <= item; ++i) {
         keys << QStringLiteral("Down");

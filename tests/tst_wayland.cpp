@@ -14,6 +14,14 @@ namespace {
 const QColor Navy(0, 0, 128);
 // Weston's output, at the top left of the X screen.
 const QSize OutputSize(1200, 900);
+// Where the client area lies on the window's surface, which begins with its
+// frame: 3 pixels right of the surface's left edge and 30 below its top.
+const QPoint ClientOnSurface(3, 30);
+
+// A point of the title bar away from its buttons.
+QPoint TitleBar(const QRect &Client) {
+    return Client.topLeft() + QPoint(170, -15);
+}
 
 class Session {
 public:
@@ -150,14 +158,12 @@ public:
     // failed.
     QString AlignPointer() {
         const QRect client = Client();
-        const QPoint title = client.topLeft() + QPoint(170, -15);
+        const QPoint title = TitleBar(client);
         x.Run(QStringLiteral("xdotool"),
               {"mousemove", "0", "0", "mousemove", QString::number(OutputSize.width() - 1),
                QString::number(OutputSize.height() - 1), "mousemove", QString::number(title.x()),
                QString::number(title.y())});
-        // The window's surface begins with its frame: 3 pixels left of the
-        // client area and 30 above it.
-        const QPointF expected = title - client.topLeft() + QPoint(3, 30);
+        const QPointF expected = title - client.topLeft() + ClientOnSurface;
         return WaitFor([&] { return PointerOnWindow() == expected; })
                    ? QString()
                    : QStringLiteral("the compositor's pointer is not where the X pointer is");
@@ -206,16 +212,21 @@ public:
         return settled;
     }
 
-    // Moves there first and nudges: the nested compositor takes the first
-    // motion as the pointer entering its window.
-    void Click(const QPoint &At, int Count = 1) {
+    // Moves there, one pixel beside first so that the program is told of
+    // the pointer even where it is already, and clicks once the program
+    // has it there. False, with no click, when it never does.
+    bool Click(const QPoint &At, int Count = 1) {
+        const QPointF expected = At - Client().topLeft() + ClientOnSurface;
         for (const QPoint &point : {At - QPoint(1, 1), At}) {
             x.Run(QStringLiteral("xdotool"),
                   {"mousemove", QString::number(point.x()), QString::number(point.y())});
-            QTest::qWait(200);
+        }
+        if (!WaitFor([&] { return PointerOnWindow() == expected; })) {
+            return false;
         }
         x.Run(QStringLiteral("xdotool"),
               {"click", "--repeat", QString::number(Count), "--delay", "80", "1"});
+        return true;
     }
 
     // Drags with the left button from From to To as a hand does: the button
@@ -293,16 +304,16 @@ void TestWayland::titleBarActionsAreSurvived() {
     // turns to "restore" and back once the window has taken each.
     const QRect button(client.right() - 47, client.top() - 25, 20, 20);
     const QImage unmaximised = session.x.Grab(button);
-    session.Click(QPoint(client.right() - 37, client.top() - 15));
+    QVERIFY(session.Click(QPoint(client.right() - 37, client.top() - 15)));
     QVERIFY(WaitFor([&] { return !session.Alive() || session.x.Grab(button) != unmaximised; }));
     QVERIFY2(session.Alive(), qPrintable(session.AppLog()));
-    session.Click(QPoint(client.left() + 170, client.top() - 15), 2);
+    QVERIFY(session.Click(TitleBar(client), 2));
     QVERIFY(WaitFor([&] { return !session.Alive() || session.x.Grab(button) == unmaximised; }));
     QVERIFY2(session.Alive(), qPrintable(session.AppLog()));
     // Still the fixed window, and its Close button ends it as usual.
     QVERIFY(WaitFor([&] { return session.Client().size() == QSize(467, 610); }));
     const QRect now = session.SettledClient();
-    session.Click(now.topLeft() + QRect(335, 577, 122, 25).center());
+    QVERIFY(session.Click(now.topLeft() + QRect(335, 577, 122, 25).center()));
     QVERIFY(session.app.waitForFinished(10000));
     QCOMPARE(session.app.exitStatus(), QProcess::NormalExit);
     QVERIFY2(session.app.exitCode() == 0, qPrintable(session.AppLog()));
@@ -355,10 +366,10 @@ void TestWayland::copiedCharacterOutlivesTheWindow() {
         return QString::fromUtf8(process.readAllStandardOutput());
     };
     const QRect client = session.SettledClient();
-    session.Click(client.topLeft() + QPoint(8, 8) + QPoint(80, 305));  // 161
-    session.Click(client.topLeft() + QRect(335, 508, 122, 32).center());
+    QVERIFY(session.Click(client.topLeft() + QPoint(8, 8) + QPoint(80, 305)));  // 161
+    QVERIFY(session.Click(client.topLeft() + QRect(335, 508, 122, 32).center()));
     QVERIFY(WaitFor([&] { return paste() == QString::fromUtf8("Ą"); }));
-    session.Click(client.topLeft() + QRect(335, 577, 122, 25).center());
+    QVERIFY(session.Click(client.topLeft() + QRect(335, 577, 122, 25).center()));
     QVERIFY(session.app.waitForFinished(10000));
     QVERIFY2(session.app.exitCode() == 0, qPrintable(session.AppLog()));
 

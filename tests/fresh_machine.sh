@@ -7,10 +7,12 @@
 #   3. the test command: the whole suite (FRESH_MACHINE_TEST_RUNS times);
 #   4. the package: built, installed with apt, and lintian must say nothing.
 # FRESH_MACHINE_BUSY_REPEAT=1 (off by default; CI does not set it) adds,
-# after the test command, the desktop tests again and again with both cores
-# kept busy: 20 runs in the normal build and 10 in the sanitizer build each,
+# after the test command, the desktop tests again and again on two of this
+# machine's processors, both kept busy, as on a loaded machine with two
+# cores: 20 runs in the normal build and 10 in the sanitizer build each,
 # and prints how many passed. FRESH_MACHINE_BUSY_TESTS names the tests to
-# repeat, when not all four.
+# repeat, when not all four. Started as `taskset -c 0,1 tests/fresh_machine.sh`,
+# all of it runs as on a machine with two cores.
 # Needs root (debootstrap and chroot). Everything it starts it ends by PID,
 # and it unmounts and removes the root whatever happens.
 set -euo pipefail
@@ -169,6 +171,14 @@ done
 if [ "${FRESH_MACHINE_BUSY_REPEAT:-0}" = 1 ]; then
     start=$SECONDS
     step "the desktop tests repeated with both cores busy"
+    # The first two processors this script may use, for the rest of the
+    # repetition and all it starts.
+    allowed=$(taskset -cp $$ | sed 's/.*: //')
+    processors=()
+    for item in ${allowed//,/ }; do
+        processors+=($(seq "${item%-*}" "${item#*-}"))
+    done
+    taskset -pc "${processors[0]},${processors[1]:-${processors[0]}}" $$ >/dev/null
     hogs=()
     for _ in 1 2; do
         in_root sha256sum /dev/zero >/dev/null &
@@ -196,6 +206,7 @@ if [ "${FRESH_MACHINE_BUSY_REPEAT:-0}" = 1 ]; then
     done
     kill "${hogs[@]}" 2>/dev/null || true
     wait "${hogs[@]}" 2>/dev/null || true
+    taskset -pc "$allowed" $$ >/dev/null
     echo "repeated desktop tests: $(elapsed $start)"
     [ "$repeat_failed" -eq 0 ] || fail "a desktop test failed with both cores busy"
 fi

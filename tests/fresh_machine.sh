@@ -15,6 +15,10 @@
 # all of it runs as on a machine with two cores.
 # Needs root (debootstrap and chroot). Everything it starts it ends by PID,
 # and it unmounts and removes the root whatever happens.
+
+# Read whole before it starts: a checkout that changes this file while it
+# runs, for an hour and more, cannot change what it does next.
+{
 set -euo pipefail
 
 [ "$(id -u)" -eq 0 ] || { echo "fresh_machine.sh needs root (debootstrap, chroot)" >&2; exit 1; }
@@ -223,3 +227,5 @@ if grep -v 'running with root privileges' "$work/lintian.log"; then
 fi
 echo "package and lintian: $(elapsed $start)"
 echo "fresh machine: all fine"
+exit
+}

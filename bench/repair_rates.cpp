@@ -34,6 +34,36 @@ std::string RepairedText(const std::string &Text) {
     return RepairText(Text).repaired;
 }
 
+std::vector<std::string> Words(const std::string &Text) {
+    std::vector<std::string> words(1);
+    for (const char c : Text) {
+        if (c == ' ') {
+            words.emplace_back();
+        } else {
+            words.back() += c;
+        }
+    }
+    return words;
+}
+
+// Whether Out, a repair of Garbled that Original was garbled into, has each
+// word either repaired or left as it came. A mix-up keeps the spaces.
+bool EachWordRightOrLeft(const std::string &Original, const std::string &Garbled,
+                         const std::string &Out) {
+    const std::vector<std::string> original = Words(Original);
+    const std::vector<std::string> garbled = Words(Garbled);
+    const std::vector<std::string> out = Words(Out);
+    if (original.size() != garbled.size() || out.size() != garbled.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < out.size(); ++i) {
+        if (out[i] != original[i] && out[i] != garbled[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 struct Rate {
     int done = 0;
     int of = 0;
@@ -70,6 +100,7 @@ int main(int argc, char **argv) {
     // Correct text: each line alone, and each file whole.
     Rate kept;
     Rate keptFiles;
+    int alarms = 0;  // correct lines said to hold a word left garbled
     std::vector<std::string> changed;
     std::map<std::string, std::vector<std::string>> central;
     for (const auto &file : files) {
@@ -77,7 +108,9 @@ int main(int argc, char **argv) {
         for (const std::string &line : LinesOf(file)) {
             const std::string text = line + "\n";
             whole += text;
-            const bool same = RepairedText(text) == text;
+            const TextRepair repair = RepairText(text);
+            const bool same = repair.repaired == text;
+            alarms += repair.outcome.finding.undecided > 0 ? 1 : 0;
             kept.Add(same);
             if (!same) {
                 changed.push_back(file.filename().string() + ": " + line + " -> " +
@@ -92,12 +125,14 @@ int main(int argc, char **argv) {
     }
     std::cout << "false_changes=" << kept.of - kept.done << " of " << kept.of << " lines, "
               << keptFiles.of - keptFiles.done << " of " << keptFiles.of << " files\n";
+    std::cout << "false_alarms=" << alarms << " of " << kept.of << " lines\n";
     for (const std::string &each : changed) {
         std::cout << "  changed " << each;
     }
 
     // The seven languages' lines garbled by each mix-up, one at a time.
     Rate all;
+    int partly = 0;  // some words repaired, the others left as they came
     std::vector<std::string> wrong;
     for (const Reading &reading : KnownReadings()) {
         Rate rate;
@@ -111,11 +146,19 @@ int main(int argc, char **argv) {
                 const std::string text = Utf8(*garbled) + "\n";
                 const std::string out = RepairedText(text);
                 rate.Add(out == line + "\n");
-                // Left as it came is safe; anything else is a wrong repair.
-                if (out != line + "\n" && out != text) {
+                // Left as it came is safe, word by word; anything else is a
+                // wrong repair.
+                if (out == line + "\n" || out == text) {
+                    if (verbose && out != line + "\n") {
+                        std::cout << "  left " << text;
+                    }
+                } else if (EachWordRightOrLeft(line + "\n", text, out)) {
+                    ++partly;
+                    if (verbose) {
+                        std::cout << "  partly " << text << "  -> " << out;
+                    }
+                } else {
                     wrong.push_back(text + "  -> " + out);
-                } else if (verbose && out != line + "\n") {
-                    std::cout << "  left " << text;
                 }
             }
         }
@@ -146,6 +189,7 @@ int main(int argc, char **argv) {
         }
         Print("repaired in paragraphs " + NameOf(reading), rate);
     }
+    std::cout << "partly_repaired=" << partly << "\n";
     std::cout << "wrong_repairs=" << wrong.size() << "\n";
     for (const std::string &each : wrong) {
         std::cout << "  wrong " << each;

@@ -32,15 +32,17 @@ QString TerminalVerdict(const QString &Text) {
         return QStringLiteral("no answer");
     }
     const QString out = QString::fromUtf8(process.readAllStandardOutput());
-    if (process.exitCode() == 1 && out.startsWith(QLatin1String("No mix-up explains"))) {
+    // Nothing repaired: no mix-up fits, or two fit and disagree.
+    if (process.exitCode() == 1 && (out.startsWith(QLatin1String("No mix-up explains")) ||
+                                    out.startsWith(QLatin1String("No one mix-up explains")))) {
         return QStringLiteral("fine");
     }
     if (process.exitCode() != 0 || !out.endsWith(QLatin1Char('\n'))) {
         return QStringLiteral("failed: ") + out;
     }
     // "READING: TEXT", "READING, ..., in parts: TEXT", a character with its
-    // code after it.
-    const QString line = out.chopped(1);
+    // code after it; after a repair in parts, a line on the words left.
+    const QString line = out.section(QLatin1Char('\n'), 0, 0);
     const qsizetype parts = line.indexOf(QLatin1String(", in parts: "));
     const QString repaired =
         parts >= 0 ? line.mid(parts + 12) : line.section(QStringLiteral(": "), 1);
@@ -110,7 +112,10 @@ void TestOneAnswer::windowAndTerminalAgree_data() {
         }
     }
     // Characters that are fine as they are, and a garbled word in fine text.
-    for (const char *text : {"ő", "a", "Ĺ", "Crème brûlée", "Příliš žluťoučký kůň – PĹ™Ă­liĹˇ"}) {
+    // A word that two mix-ups read as different words, alone and in a
+    // sentence: öffnet read as ISO 8859-2, Üffnet as Windows-1250.
+    for (const char *text : {"ő", "a", "Ĺ", "Crème brûlée", "Příliš žluťoučký kůň – PĹ™Ă­liĹˇ",
+                             "Ăśffnet", "Der BĂ¤cker Ăśffnet schon um halb sechs."}) {
         QTest::addRow("%s", text) << QString::fromUtf8(text);
     }
 }

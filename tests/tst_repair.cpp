@@ -9,6 +9,7 @@
 #include "repair/mixup.h"
 #include "repair/parts.h"
 #include "repair/shown.h"
+#include "repair/stream.h"
 #include "repair/stretches.h"
 
 using namespace repair;
@@ -178,6 +179,8 @@ private slots:
     void codePagesAgreeWithIcu();
     void mixUpsAreRepaired_data();
     void mixUpsAreRepaired();
+    void noWordIsRepairedWrong_data();
+    void noWordIsRepairedWrong();
     void wholeTextsAreRepaired_data();
     void wholeTextsAreRepaired();
     void damagedTextsAreRepaired_data();
@@ -263,6 +266,47 @@ void TestRepair::mixUpsAreRepaired() {
              qPrintable(sentences.failures.join('\n')));
     QVERIFY2(words.repaired * 100 >= words.garbled * (utf8 ? 99 : 85),
              qPrintable(words.failures.join('\n')));
+}
+
+void TestRepair::noWordIsRepairedWrong_data() {
+    AddReadingRows();
+}
+
+void TestRepair::noWordIsRepairedWrong() {
+    // Where two mix-ups read a word as different words and its letters
+    // cannot choose ("Ăśffnet": öffnet or Üffnet), it stays as it came: each
+    // word comes back as it was written, or as it was garbled, and a word
+    // left so is counted.
+    QFETCH(int, reading);
+    const Reading how = KnownReadings()[size_t(reading)];
+    QStringList texts;
+    for (const QString &language : Languages) {
+        texts += Sentences(language);
+    }
+    for (const char *dictionary : {"cs_CZ", "pl_PL", "sk_SK", "hu_HU", "sl_SI", "hr_HR", "de_DE"}) {
+        texts += DictionaryTexts(QLatin1String(dictionary), 40);
+    }
+    QStringList wrong;
+    for (const QString &text : texts) {
+        const QString garbled = GarbledByIconv(text, how);
+        if (garbled.isNull() || garbled == text) {
+            continue;
+        }
+        const TextRepair repair = RepairText((garbled + QLatin1Char('\n')).toStdString());
+        const QStringList out = QString::fromStdString(repair.repaired).chopped(1).split(' ');
+        const QStringList words = text.split(' ');
+        const QStringList garbledWords = garbled.split(' ');
+        int left = 0;
+        bool right = out.size() == words.size();
+        for (qsizetype i = 0; right && i < out.size(); ++i) {
+            right = out[i] == words[i] || out[i] == garbledWords[i];
+            left += out[i] != words[i] ? 1 : 0;
+        }
+        if (!right || left < repair.outcome.finding.undecided) {
+            wrong << garbled + " -> " + QString::fromStdString(repair.repaired);
+        }
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 5).join('\n')));
 }
 
 void TestRepair::wholeTextsAreRepaired_data() {
@@ -373,7 +417,9 @@ void TestRepair::partsAreRepaired() {
         }
         ++garbled;
         std::vector<Reading> used;
-        const QString result = QString::fromStdString(RepairParts(text.toStdString(), used));
+        int undecided = 0;
+        const QString result =
+            QString::fromStdString(RepairParts(text.toStdString(), used, undecided));
         // Where two mix-ups garble the stretch alike, either may be named.
         if (result == OriginalText && used.size() == 1) {
             ++repaired;
@@ -515,8 +561,12 @@ void TestRepair::cleanTextStaysAsItIs() {
     QFETCH(QString, text);
     const Finding finding = DiagnoseText(U32(text));
     QVERIFY2(finding.kind == Finding::Kind::Clean, NameOf(finding.reading).c_str());
+    // Nor is a word of it said to be left garbled.
+    QCOMPARE(finding.undecided, 0);
     std::vector<Reading> used;
-    QCOMPARE(QString::fromStdString(RepairParts(text.toStdString(), used)), text);
+    int undecided = 0;
+    QCOMPARE(QString::fromStdString(RepairParts(text.toStdString(), used, undecided)), text);
+    QCOMPARE(undecided, 0);
 }
 
 void TestRepair::legacySentencesAreToldApart_data() {

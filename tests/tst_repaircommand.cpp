@@ -88,6 +88,8 @@ private slots:
     void aPipeIsRepairedAsItArrives();
     void checkPointsAtWhatRepairChanges_data();
     void checkPointsAtWhatRepairChanges();
+    void checkSaysWhatIsLeftGarbled_data();
+    void checkSaysWhatIsLeftGarbled();
     void checkNamesAWholeFileInAnotherEncoding_data();
     void checkNamesAWholeFileInAnotherEncoding();
     void checkExitStatus();
@@ -140,6 +142,18 @@ void TestRepairCommand::repairsAFileOrStandardInput_data() {
     QTest::newRow("a fine line, then lines garbled through")
         << pangram + ReadAs(polish, "ISO-8859-2") << pangram + polish
         << "in parts: UTF-8 read as ISO 8859-2";
+    // "Ăś" is ö read as ISO 8859-2 and Ü read as Windows-1250, "Ăź" ü and ß:
+    // where the letters cannot choose, the word stays as it came, and the
+    // report says so.
+    const QByteArray baker = "Der Bäcker öffnet schon um halb sechs.\n";
+    QTest::newRow("a word two mix-ups read differently, the rest repaired")
+        << ReadAs(baker, "ISO-8859-2")
+        << "Der Bäcker " + ReadAs("öffnet", "ISO-8859-2") + " schon um halb sechs.\n"
+        << "in parts: UTF-8 read as Windows-1250; left 1 word as it came: two mix-ups read it "
+           "as different words";
+    const QByteArray football = ReadAs("Die Kinder spielen Fußball.\n", "CP1250");
+    QTest::newRow("the one garbled word two mix-ups read differently")
+        << football << football << "left 1 word as it came: two mix-ups read it as different words";
     QFile other(QStringLiteral(TEXTS_DIR "/other/other.txt"));
     QVERIFY(other.open(QIODevice::ReadOnly));
     const QByteArray others = other.readAll();
@@ -441,6 +455,33 @@ void TestRepairCommand::checkPointsAtWhatRepairChanges() {
                 .toUtf8();
     }
     QCOMPARE(rebuilt, repair.out);
+}
+
+void TestRepairCommand::checkSaysWhatIsLeftGarbled_data() {
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("said");  // %1 the file
+    // "Ăś" is ö read as ISO 8859-2 and Ü read as Windows-1250.
+    QTest::newRow("beside a word repaired")
+        << ReadAs("Der Bäcker öffnet schon um halb sechs.\n", "ISO-8859-2")
+        << QString::fromUtf8("%1:1:5: UTF-8 read as Windows-1250: “") +
+               ReadAs("Bäcker", "ISO-8859-2") +
+               QString::fromUtf8(
+                   "” should be “Bäcker”\n%1: left 1 word as it came: two "
+                   "mix-ups read it as different words\n");
+    QTest::newRow("alone") << ReadAs("Die Kinder spielen Fußball.\n", "CP1250")
+                           << "%1: left 1 word as it came: two mix-ups read it as different "
+                              "words\n";
+}
+
+void TestRepairCommand::checkSaysWhatIsLeftGarbled() {
+    QFETCH(QByteArray, input);
+    QFETCH(QString, said);
+    const QString file = dir.filePath(QStringLiteral("left.txt"));
+    QVERIFY(Write(file, input));
+    const Run check = Check({file});
+    QCOMPARE(QString::fromUtf8(check.out), said.arg(file));
+    QCOMPARE(check.err, QByteArray());
+    QCOMPARE(check.status, 1);
 }
 
 void TestRepairCommand::checkNamesAWholeFileInAnotherEncoding_data() {

@@ -39,6 +39,13 @@ struct Mending {
 // that real text could be, in the language that line reads best as.
 std::optional<Mending> Mends(std::u32string_view Text, std::u32string_view Repaired);
 
+// How much cheaper, in quarter bits, the likeliest of two repairs must read
+// where both take the same signs away and make as many words known but
+// tell different texts ("Ăśffnet": öffnet read as ISO 8859-2, Üffnet as
+// Windows-1250): sixteen times as likely, or the letters alone cannot
+// choose and the text stays as it came.
+constexpr long TieMargin = 16;
+
 // Whether Text holds a lead followed by a continuation of one reading of
 // UTF-8 as a single-byte code page.
 bool LooksGarbled(std::u32string_view Text);

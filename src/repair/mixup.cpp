@@ -1,5 +1,6 @@
 #include "repair/mixup.h"
 
+#include <algorithm>
 #include <climits>
 #include <tuple>
 
@@ -93,10 +94,15 @@ std::optional<std::string> UngarbleUtf8(std::string_view Garbled, const Reading 
     return text;
 }
 
+std::string DescribeUndecided(int Count) {
+    return "left " + std::to_string(Count) + (Count == 1 ? " word" : " words") +
+           " as it came: two mix-ups read " + (Count == 1 ? "it" : "each") + " as different words";
+}
+
 std::string Describe(const Finding &What) {
     switch (What.kind) {
         case Finding::Kind::Clean:
-            return "no mix-up found";
+            return What.undecided > 0 ? DescribeUndecided(What.undecided) : "no mix-up found";
         case Finding::Kind::MixedUp: {
             std::string said = NameOf(What.reading);
             const auto characters = [](int Count) {
@@ -118,7 +124,7 @@ std::string Describe(const Finding &What) {
             for (const Reading &reading : What.parts) {
                 said += (&reading == &What.parts.front() ? "" : ", ") + NameOf(reading);
             }
-            return said;
+            return What.undecided > 0 ? said + "; " + DescribeUndecided(What.undecided) : said;
         }
         case Finding::Kind::Utf16:
             break;
@@ -134,6 +140,13 @@ Finding DiagnoseText(std::u32string_view Text, std::u32string *Repaired) {
     // most words known, then the likeliest.
     const long asItStands = Cost(Text) - RepairMargin;
     std::tuple<long, long, long> bestScore(LONG_MAX, 0, asItStands);
+    // The others that tie with it so far: as good but for their letters.
+    std::vector<std::pair<std::tuple<long, long, long>, std::u32string>> rivals;
+    const auto ties = [&](const std::tuple<long, long, long> &Score) {
+        return std::get<0>(Score) == std::get<0>(bestScore) &&
+               std::get<1>(Score) == std::get<1>(bestScore) &&
+               std::get<2>(Score) < std::get<2>(bestScore) + TieMargin;
+    };
     const auto consider = [&](std::u32string &&Candidate, const Finding &How) {
         const long cost = Cost(Candidate);
         // Only a repair that keeps each character's place can make words
@@ -147,9 +160,17 @@ Finding DiagnoseText(std::u32string_view Text, std::u32string *Repaired) {
         }
         const std::tuple<long, long, long> score(mending->signsLeft, -mending->wordsMended, cost);
         if (score < bestScore) {
+            if (best.kind != Finding::Kind::Clean) {
+                rivals.emplace_back(bestScore, std::move(bestText));
+            }
             best = How;
             bestScore = score;
             bestText = std::move(Candidate);
+            rivals.erase(std::remove_if(rivals.begin(), rivals.end(),
+                                        [&](const auto &Rival) { return !ties(Rival.first); }),
+                         rivals.end());
+        } else if (ties(score)) {
+            rivals.emplace_back(score, std::move(Candidate));
         }
     };
     for (const Reading &reading : KnownReadings()) {
@@ -170,13 +191,25 @@ Finding DiagnoseText(std::u32string_view Text, std::u32string *Repaired) {
             }
         }
     }
-    // A fine text with garbled lines pasted in: a reading of the whole that
-    // explains them spoils the fine lines, and their own repair is taken.
-    if (best.kind == Finding::Kind::MixedUp && SpoilsALine(Text, bestText)) {
+    // Two readings as good but for their letters, which tell different
+    // texts: no one reading is taken for the whole.
+    const bool tied = std::any_of(rivals.begin(), rivals.end(),
+                                  [&](const auto &Rival) { return Rival.second != bestText; });
+    // Nor where a reading of the whole that explains garbled lines pasted
+    // into a fine text spoils the fine lines. Each garbled word is then
+    // repaired on its own, where its readings agree.
+    if (best.kind == Finding::Kind::MixedUp && (tied || SpoilsALine(Text, bestText))) {
         std::vector<Reading> used;
-        const std::string inParts = RepairParts(Utf8(Text), used);
-        if (!used.empty()) {
-            best = {Finding::Kind::Parts, {}, Charset::Utf8, used, 0, 0};
+        int undecided = 0;
+        const std::string inParts = RepairParts(Utf8(Text), used, undecided);
+        if (!used.empty() || tied) {
+            best = {used.empty() ? Finding::Kind::Clean : Finding::Kind::Parts,
+                    {},
+                    Charset::Utf8,
+                    used,
+                    0,
+                    0,
+                    undecided};
             bestText = *Decode(inParts, Charset::Utf8);
         }
     }

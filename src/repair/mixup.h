@@ -46,14 +46,21 @@ struct Finding {
     Reading reading{Charset::Utf8, Charset::Utf8};
     Charset legacy = Charset::Utf8;
     std::vector<Reading> parts;
-    int restored = 0;  // characters lost or unreadable on the way, restored
-    int left = 0;      // damaged characters left as they were: no one reading
+    int restored = 0;   // characters lost or unreadable on the way, restored
+    int left = 0;       // damaged characters left as they were: no one reading
+    int undecided = 0;  // garbled words left as they were: two readings tell
+                        // them as different words
 };
 
 // What a report line says of a finding: "no mix-up found",
 // "UTF-8 read as Windows-1250", "ISO 8859-2",
-// "in parts: UTF-8 read as Windows-1250".
+// "in parts: UTF-8 read as Windows-1250", each with the words left
+// undecided.
 std::string Describe(const Finding &What);
+
+// What it says of Count words left undecided: "left 1 word as it came: two
+// mix-ups read it as different words".
+std::string DescribeUndecided(int Count);
 
 // For well-formed text: the mix-up that explains it best, or Clean when it
 // looks most like itself. Repaired, where given, receives the repair.

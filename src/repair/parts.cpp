@@ -75,10 +75,15 @@ void NameMixUps(const std::vector<Mended> &Done, std::vector<Reading> &Used) {
 // How many characters on either side of a stretch tell its language.
 constexpr size_t ContextLength = 40;
 
+enum class StretchRepair { Repaired, Left, Undecided };
+
 // Repairs Stretch into Out where a repair reads clearly better than it, in
 // its context: Before (as repaired so far) and After; Done lists it.
-bool RepairStretch(std::u32string_view Before, std::u32string_view Stretch,
-                   std::u32string_view After, std::u32string &Out, std::vector<Mended> &Done) {
+// Undecided, with nothing added, where another repair into a different
+// text reads almost as well.
+StretchRepair RepairStretch(std::u32string_view Before, std::u32string_view Stretch,
+                            std::u32string_view After, std::u32string &Out,
+                            std::vector<Mended> &Done) {
     Before = Before.substr(Before.size() - std::min(Before.size(), ContextLength));
     After = After.substr(0, ContextLength);
     // Garbled words ahead, not yet repaired, tell nothing of the language.
@@ -98,13 +103,15 @@ bool RepairStretch(std::u32string_view Before, std::u32string_view Stretch,
     };
     const std::u32string asItStands = inContext(Stretch);
     // A repair is judged with the words around it, in their language.
-    long best = Cost(asItStands) - PartMargin;
+    const long limit = Cost(asItStands) - PartMargin;
+    long best = limit;
     // The cost first: most candidates read worse, and judging the signs
-    // takes longer.
+    // takes longer. One within the tie margin of the best so far may still
+    // tie with the best.
     const auto costIfMends = [&](std::u32string_view Candidate) {
         const std::u32string text = inContext(Candidate);
         const long cost = Cost(text);
-        if (cost >= best) {
+        if (cost >= std::min(limit, best + TieMargin)) {
             return LONG_MAX;
         }
         const std::optional<Mending> mending = Mends(asItStands, text);
@@ -112,6 +119,7 @@ bool RepairStretch(std::u32string_view Before, std::u32string_view Stretch,
     };
     std::optional<Reading> chosen;
     std::u32string repaired;
+    std::vector<std::pair<long, std::u32string>> rivals;
     for (const Reading &reading : PartReadings()) {
         if (!EncodesToUtf8(Stretch, reading.read)) {
             continue;
@@ -122,10 +130,20 @@ bool RepairStretch(std::u32string_view Before, std::u32string_view Stretch,
         }
         const long cost = costIfMends(*candidate);
         if (cost < best) {
+            if (chosen) {
+                rivals.emplace_back(best, std::move(repaired));
+            }
             best = cost;
             chosen = reading;
             repaired = std::move(*candidate);
+        } else if (cost != LONG_MAX) {
+            rivals.emplace_back(cost, std::move(*candidate));
         }
+    }
+    if (std::any_of(rivals.begin(), rivals.end(), [&](const auto &Rival) {
+            return Rival.first < best + TieMargin && Rival.second != repaired;
+        })) {
+        return StretchRepair::Undecided;
     }
     // Perhaps damaged on the way as well: only where a symbol that fine words
     // seldom hold says so, as trying costs more than a plain repair.
@@ -150,15 +168,16 @@ bool RepairStretch(std::u32string_view Before, std::u32string_view Stretch,
         }
     }
     if (!chosen) {
-        return false;
+        return StretchRepair::Left;
     }
     Out += repaired;
     Done.push_back({std::u32string(Stretch), std::move(repaired), *chosen});
-    return true;
+    return StretchRepair::Repaired;
 }
 
 // One line, word by word: a line garbled through is so in every word.
-void RepairLine(std::u32string_view Line, std::u32string &Out, std::vector<Mended> &Done) {
+void RepairLine(std::u32string_view Line, std::u32string &Out, std::vector<Mended> &Done,
+                int &Undecided) {
     for (size_t at = 0; at < Line.size();) {
         size_t end = at;
         while (end < Line.size() && IsWordSpace(Line[end]) == IsWordSpace(Line[at])) {
@@ -176,14 +195,19 @@ void RepairLine(std::u32string_view Line, std::u32string &Out, std::vector<Mende
             Out += word;
         } else {
             const std::u32string_view after = Line.substr(end);
-            if (!RepairStretch(Out, word, after, Out, Done)) {
+            StretchRepair repair = RepairStretch(Out, word, after, Out, Done);
+            if (repair == StretchRepair::Left) {
                 Out += word.substr(0, first);
                 const std::u32string_view inner = word.substr(first, last - first);
-                if (!RepairStretch(Out, inner, word.substr(last), Out, Done)) {
+                repair = RepairStretch(Out, inner, word.substr(last), Out, Done);
+                if (repair != StretchRepair::Repaired) {
                     Out += inner;
                 }
                 Out += word.substr(last);
+            } else if (repair == StretchRepair::Undecided) {
+                Out += word;
             }
+            Undecided += repair == StretchRepair::Undecided ? 1 : 0;
         }
         at = end;
     }
@@ -191,7 +215,7 @@ void RepairLine(std::u32string_view Line, std::u32string &Out, std::vector<Mende
 
 }  // namespace
 
-std::string RepairParts(std::string_view Lines, std::vector<Reading> &Used) {
+std::string RepairParts(std::string_view Lines, std::vector<Reading> &Used, int &Undecided) {
     if (!LooksGarbledUtf8(Lines)) {
         return std::string(Lines);
     }
@@ -207,7 +231,7 @@ std::string RepairParts(std::string_view Lines, std::vector<Reading> &Used) {
         }
         if (LooksGarbledUtf8(line)) {
             std::u32string repaired;
-            RepairLine(*Decode(line, Charset::Utf8), repaired, done);
+            RepairLine(*Decode(line, Charset::Utf8), repaired, done, Undecided);
             out += Utf8(repaired);
         } else {
             out += line;

@@ -18,7 +18,8 @@ const std::vector<Reading> &PartReadings();
 // Lines of well-formed UTF-8 with each garbled stretch repaired: a whole
 // line, or a word, that UTF-8 read as another encoding (once or twice)
 // explains clearly better than it reads as it stands. Each mix-up repaired
-// is added to Used, once.
-std::string RepairParts(std::string_view Lines, std::vector<Reading> &Used);
+// is added to Used, once; a word two mix-ups would repair into different
+// words, neither clearly likelier, stays as it is and counts in Undecided.
+std::string RepairParts(std::string_view Lines, std::vector<Reading> &Used, int &Undecided);
 
 }  // namespace repair

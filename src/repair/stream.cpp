@@ -122,13 +122,14 @@ private:
         if (valid == Lines.size()) {
             std::u32string repaired;
             finding = DiagnoseText(*Decode(Lines, Charset::Utf8), &repaired);
-            // Repairing the lines counts what damage they had.
-            finding.restored = finding.left = 0;
             if (finding.kind == Finding::Kind::Parts) {
                 // Deciding so has repaired them already.
                 decided = true;
                 return Put(Utf8(repaired));
             }
+            // Repairing the lines counts what damage they had, and the
+            // words left undecided.
+            finding.restored = finding.left = finding.undecided = 0;
         } else if (!IsAscii(Lines.substr(0, valid))) {
             // UTF-8 before the fault: broken UTF-8, not another encoding.
             return InvalidAt(valid);
@@ -175,7 +176,7 @@ private:
                 }
                 // Fine as a whole: garbled words and lines pasted in are
                 // repaired on their own.
-                std::string error = Put(RepairParts(Lines, finding.parts));
+                std::string error = Put(RepairParts(Lines, finding.parts, finding.undecided));
                 if (!finding.parts.empty()) {
                     finding.kind = Finding::Kind::Parts;
                 }

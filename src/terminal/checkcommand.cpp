@@ -62,6 +62,12 @@ int RunCheck(const std::vector<std::string> &Inputs) {
                         repair::Describe(outcome.finding).c_str());
             status = 1;
         }
+        // Garbled words no repair could choose for stay garbled.
+        if (outcome.finding.undecided > 0) {
+            std::printf("%s: %s\n", shownName.c_str(),
+                        repair::DescribeUndecided(outcome.finding.undecided).c_str());
+            status = 1;
+        }
     }
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         std::fprintf(stderr, "%s: cannot write the output: %s\n", Program, std::strerror(errno));

@@ -112,6 +112,16 @@ void Explain(const std::string &Text, Output &Result) {
             line += repair::NameOf(reading) + ", ";
         }
         line += "in parts: " + text.repaired;
+        if (finding.undecided > 0) {
+            std::string left = repair::DescribeUndecided(finding.undecided);
+            left.front() = 'L';
+            line += '\n' + left + '.';
+        }
+    } else if (finding.undecided > 0) {
+        Result.out += "No one mix-up explains " + Shown(Text) +
+                      ": two read it as different texts, so it is left as it came.\n";
+        Result.status = 1;
+        return;
     } else {
         Result.out += "No mix-up explains " + Shown(Text) +
                       ": it reads as it stands better than any repair.\n";

@@ -295,6 +295,26 @@ void TestTranslations::selectionTooltipMenuAndLookUpAreTranslated() {
              tr("RepairLookUp", "Parts of the text are %1; repaired it begins: %2")
                  .arg(tr("RepairLookUp", "%1 read as %2").arg("UTF-8", "Windows-1250"), QString())
                  .section(':', 0, 0));
+    // Garbled, but "Ăś" is ö read as ISO 8859-2 and Ü read as Windows-1250:
+    // the word stays as it came, and the message says so.
+    const auto latin2 = [](const QString &Text) { return ShownAs(Text.toUtf8(), "ISO-8859-2"); };
+    const RepairLookup undecided = LookUpRepair(latin2(QString::fromUtf8("öffnet")));
+    QCOMPARE(undecided.message, tr("RepairLookUp",
+                                   "Two mix-ups read the text as different "
+                                   "words: it is left as it came"));
+    QVERIFY(undecided.repaired.isEmpty());
+    const QString partlyLeft = QString::fromUtf8("Der Bäcker ") +
+                               latin2(QString::fromUtf8("öffnet")) +
+                               QStringLiteral(" schon um halb sechs.");
+    const RepairLookup partly =
+        LookUpRepair(latin2(QString::fromUtf8("Der Bäcker öffnet schon um halb sechs.")));
+    QCOMPARE(
+        partly.message,
+        tr("RepairLookUp",
+           "Parts of the text are %1; repaired it begins: %2 (words two "
+           "mix-ups read as different words are left as they came)")
+            .arg(tr("RepairLookUp", "%1 read as %2").arg("UTF-8", "Windows-1250"), partlyLeft));
+    QCOMPARE(partly.repaired, partlyLeft);
     QGuiApplication::clipboard()->setText(garbled(QString::fromUtf8("Żółw. Koń. Żółw.")));
     items.clear();
     QTimer::singleShot(0, [&items] {

@@ -133,6 +133,14 @@
         <source>Parts of the text are %1; repaired it begins: %2</source>
         <translation>Části textu jsou %1; opravený začíná: %2</translation>
     </message>
+    <message>
+        <source>Two mix-ups read the text as different words: it is left as it came</source>
+        <translation>Dvě záměny čtou text jako různá slova: zůstává, jak přišel</translation>
+    </message>
+    <message>
+        <source>Parts of the text are %1; repaired it begins: %2 (words two mix-ups read as different words are left as they came)</source>
+        <translation>Části textu jsou %1; opravený začíná: %2 (slova, která dvě záměny čtou jako různá slova, zůstávají, jak přišla)</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -133,6 +133,14 @@
         <source>Parts of the text are %1; repaired it begins: %2</source>
         <translation>Teile des Textes sind %1; repariert beginnt er: %2</translation>
     </message>
+    <message>
+        <source>Two mix-ups read the text as different words: it is left as it came</source>
+        <translation>Zwei Verwechslungen lesen den Text als verschiedene Wörter: er bleibt, wie er kam</translation>
+    </message>
+    <message>
+        <source>Parts of the text are %1; repaired it begins: %2 (words two mix-ups read as different words are left as they came)</source>
+        <translation>Teile des Textes sind %1; repariert beginnt er: %2 (Wörter, die zwei Verwechslungen als verschiedene Wörter lesen, bleiben, wie sie kamen)</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -133,6 +133,14 @@
         <source>Parts of the text are %1; repaired it begins: %2</source>
         <translation>Dijelovi teksta su %1; popravljen počinje: %2</translation>
     </message>
+    <message>
+        <source>Two mix-ups read the text as different words: it is left as it came</source>
+        <translation>Dvije zamjene čitaju tekst kao različite riječi: ostaje kakav je stigao</translation>
+    </message>
+    <message>
+        <source>Parts of the text are %1; repaired it begins: %2 (words two mix-ups read as different words are left as they came)</source>
+        <translation>Dijelovi teksta su %1; popravljen počinje: %2 (riječi koje dvije zamjene čitaju kao različite riječi ostaju kakve su stigle)</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

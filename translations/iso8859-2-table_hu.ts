@@ -133,6 +133,14 @@
         <source>Parts of the text are %1; repaired it begins: %2</source>
         <translation>A szöveg részei: %1; javítva így kezdődik: %2</translation>
     </message>
+    <message>
+        <source>Two mix-ups read the text as different words: it is left as it came</source>
+        <translation>Két keveredés más-más szavaknak olvassa a szöveget: úgy marad, ahogy érkezett</translation>
+    </message>
+    <message>
+        <source>Parts of the text are %1; repaired it begins: %2 (words two mix-ups read as different words are left as they came)</source>
+        <translation>A szöveg részei: %1; javítva így kezdődik: %2 (a szavak, amelyeket két keveredés más-más szavaknak olvas, úgy maradnak, ahogy érkeztek)</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

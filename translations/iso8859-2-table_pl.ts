@@ -133,6 +133,14 @@
         <source>Parts of the text are %1; repaired it begins: %2</source>
         <translation>Części tekstu to %1; po naprawie zaczyna się: %2</translation>
     </message>
+    <message>
+        <source>Two mix-ups read the text as different words: it is left as it came</source>
+        <translation>Dwie pomyłki kodowania odczytują tekst jako różne słowa: pozostaje taki, jak przyszedł</translation>
+    </message>
+    <message>
+        <source>Parts of the text are %1; repaired it begins: %2 (words two mix-ups read as different words are left as they came)</source>
+        <translation>Części tekstu to %1; po naprawie zaczyna się: %2 (słowa, które dwie pomyłki kodowania odczytują jako różne słowa, pozostają takie, jak przyszły)</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

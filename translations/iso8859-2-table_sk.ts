@@ -133,6 +133,14 @@
         <source>Parts of the text are %1; repaired it begins: %2</source>
         <translation>Časti textu sú %1; opravený sa začína: %2</translation>
     </message>
+    <message>
+        <source>Two mix-ups read the text as different words: it is left as it came</source>
+        <translation>Dve zámeny čítajú text ako rôzne slová: zostáva, ako prišiel</translation>
+    </message>
+    <message>
+        <source>Parts of the text are %1; repaired it begins: %2 (words two mix-ups read as different words are left as they came)</source>
+        <translation>Časti textu sú %1; opravený sa začína: %2 (slová, ktoré dve zámeny čítajú ako rôzne slová, zostávajú, ako prišli)</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -133,6 +133,14 @@
         <source>Parts of the text are %1; repaired it begins: %2</source>
         <translation>Deli besedila so %1; popravljeno se začne: %2</translation>
     </message>
+    <message>
+        <source>Two mix-ups read the text as different words: it is left as it came</source>
+        <translation>Dve zamenjavi bereta besedilo kot različne besede: ostane, kakršno je prišlo</translation>
+    </message>
+    <message>
+        <source>Parts of the text are %1; repaired it begins: %2 (words two mix-ups read as different words are left as they came)</source>
+        <translation>Deli besedila so %1; popravljeno se začne: %2 (besede, ki jih dve zamenjavi bereta kot različne besede, ostanejo, kakršne so prišle)</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

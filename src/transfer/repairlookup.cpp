@@ -49,8 +49,17 @@ RepairLookup LookUpRepair(const QString &Text) {
     const std::string &repaired = text.repaired;
     const repair::Finding &found = outcome.finding;
     // A NUL, say, is no text to repair.
-    if (!outcome.error.empty() || (found.kind != repair::Finding::Kind::MixedUp &&
-                                   found.kind != repair::Finding::Kind::Parts)) {
+    if (!outcome.error.empty()) {
+        return {};
+    }
+    // Garbled, but no repair could choose between two readings.
+    if (found.kind == repair::Finding::Kind::Clean && found.undecided > 0) {
+        return {RepairLookUp::tr("Two mix-ups read the text as different words: it is left as "
+                                 "it came"),
+                {}};
+    }
+    if (found.kind != repair::Finding::Kind::MixedUp &&
+        found.kind != repair::Finding::Kind::Parts) {
         return {};
     }
     const QString start = Start(repaired);
@@ -63,7 +72,13 @@ RepairLookup LookUpRepair(const QString &Text) {
     for (const repair::Reading &reading : found.parts) {
         names << MixUpName(reading);
     }
-    return {RepairLookUp::tr("Parts of the text are %1; repaired it begins: %2")
-                .arg(names.join(QStringLiteral(", ")), start),
+    const QString mixUps = names.join(QStringLiteral(", "));
+    if (found.undecided > 0) {
+        return {RepairLookUp::tr("Parts of the text are %1; repaired it begins: %2 (words two "
+                                 "mix-ups read as different words are left as they came)")
+                    .arg(mixUps, start),
+                QString::fromStdString(repaired)};
+    }
+    return {RepairLookUp::tr("Parts of the text are %1; repaired it begins: %2").arg(mixUps, start),
             QString::fromStdString(repaired)};
 }

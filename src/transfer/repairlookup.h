@@ -11,7 +11,8 @@ struct RepairLookup {
 };
 
 // What the repair engine makes of Text, as --repair would; an empty message
-// when Text is fine or nothing explains it.
+// when Text is fine or nothing explains it, and no repaired text where two
+// readings disagree on all of it.
 RepairLookup LookUpRepair(const QString &Text);
 
 // Texts this long and longer are repaired off the window's thread.

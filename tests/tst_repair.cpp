@@ -417,7 +417,7 @@ void TestRepair::partsAreRepaired() {
         }
         ++garbled;
         std::vector<Reading> used;
-        int undecided = 0;
+        std::vector<UndecidedWord> undecided;
         const QString result =
             QString::fromStdString(RepairParts(text.toStdString(), used, undecided));
         // Where two mix-ups garble the stretch alike, either may be named.
@@ -562,11 +562,11 @@ void TestRepair::cleanTextStaysAsItIs() {
     const Finding finding = DiagnoseText(U32(text));
     QVERIFY2(finding.kind == Finding::Kind::Clean, NameOf(finding.reading).c_str());
     // Nor is a word of it said to be left garbled.
-    QCOMPARE(finding.undecided, 0);
+    QCOMPARE(finding.undecided, 0L);
     std::vector<Reading> used;
-    int undecided = 0;
+    std::vector<UndecidedWord> undecided;
     QCOMPARE(QString::fromStdString(RepairParts(text.toStdString(), used, undecided)), text);
-    QCOMPARE(undecided, 0);
+    QCOMPARE(undecided.size(), size_t(0));
 }
 
 void TestRepair::legacySentencesAreToldApart_data() {

@@ -460,17 +460,27 @@ void TestRepairCommand::checkPointsAtWhatRepairChanges() {
 void TestRepairCommand::checkSaysWhatIsLeftGarbled_data() {
     QTest::addColumn<QByteArray>("input");
     QTest::addColumn<QString>("said");  // %1 the file
-    // "Ăś" is ö read as ISO 8859-2 and Ü read as Windows-1250.
+    // Each word as the two mix-ups garble it alike, by glibc: ö read as
+    // ISO 8859-2 and Ü read as Windows-1250 are "Ăś", ü and ß "Ăź".
+    QCOMPARE(ReadAs("öffnet", "ISO-8859-2"), ReadAs("Üffnet", "CP1250"));
+    QCOMPARE(ReadAs("Fußball", "CP1250"), ReadAs("Fuüball", "ISO-8859-2"));
+    const QString baker = QString::fromUtf8(ReadAs("Bäcker", "ISO-8859-2"));
+    const QString opens = QString::fromUtf8(ReadAs("öffnet", "ISO-8859-2"));
+    const QString football = QString::fromUtf8(ReadAs("Fußball", "CP1250"));
     QTest::newRow("beside a word repaired")
         << ReadAs("Der Bäcker öffnet schon um halb sechs.\n", "ISO-8859-2")
-        << QString::fromUtf8("%1:1:5: UTF-8 read as Windows-1250: “") +
-               ReadAs("Bäcker", "ISO-8859-2") +
-               QString::fromUtf8(
-                   "” should be “Bäcker”\n%1: left 1 word as it came: two "
-                   "mix-ups read it as different words\n");
-    QTest::newRow("alone") << ReadAs("Die Kinder spielen Fußball.\n", "CP1250")
-                           << "%1: left 1 word as it came: two mix-ups read it as different "
-                              "words\n";
+        << QString::fromUtf8(
+               "%1:1:5: UTF-8 read as Windows-1250: “%2” should be “Bäcker”\n"
+               "%1:1:13: “%3” left as it came: “Üffnet” if UTF-8 read as Windows-1250, "
+               "“öffnet” if UTF-8 read as ISO 8859-2\n")
+               .arg(QStringLiteral("%1"), baker, opens);
+    // Pointed at without the stop behind it, as a repaired word is.
+    QTest::newRow("alone, before a stop")
+        << ReadAs("Die Kinder spielen Fußball.\n", "CP1250")
+        << QString::fromUtf8(
+               "%1:1:20: “%2” left as it came: “Fußball” if UTF-8 read as Windows-1250, "
+               "“Fuüball” if UTF-8 read as ISO 8859-2\n")
+               .arg(QStringLiteral("%1"), football);
 }
 
 void TestRepairCommand::checkSaysWhatIsLeftGarbled() {

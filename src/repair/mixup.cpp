@@ -94,9 +94,11 @@ std::optional<std::string> UngarbleUtf8(std::string_view Garbled, const Reading 
     return text;
 }
 
-std::string DescribeUndecided(int Count) {
-    return "left " + std::to_string(Count) + (Count == 1 ? " word" : " words") +
-           " as it came: two mix-ups read " + (Count == 1 ? "it" : "each") + " as different words";
+std::string DescribeUndecided(long Count) {
+    return "left " + std::to_string(Count) +
+           (Count == 1 ? " word as it came: two mix-ups read it"
+                       : " words as they came: two mix-ups read each") +
+           " as different words";
 }
 
 std::string Describe(const Finding &What) {
@@ -132,7 +134,8 @@ std::string Describe(const Finding &What) {
     return "UTF-16";
 }
 
-Finding DiagnoseText(std::u32string_view Text, std::u32string *Repaired) {
+Finding DiagnoseText(std::u32string_view Text, std::u32string *Repaired,
+                     std::vector<UndecidedWord> *Undecided) {
     Finding best;
     std::u32string bestText;
     // Of the repairs that read clearly better than the text as it stands,
@@ -200,7 +203,7 @@ Finding DiagnoseText(std::u32string_view Text, std::u32string *Repaired) {
     // repaired on its own, where its readings agree.
     if (best.kind == Finding::Kind::MixedUp && (tied || SpoilsALine(Text, bestText))) {
         std::vector<Reading> used;
-        int undecided = 0;
+        std::vector<UndecidedWord> undecided;
         const std::string inParts = RepairParts(Utf8(Text), used, undecided);
         if (!used.empty() || tied) {
             best = {used.empty() ? Finding::Kind::Clean : Finding::Kind::Parts,
@@ -209,8 +212,11 @@ Finding DiagnoseText(std::u32string_view Text, std::u32string *Repaired) {
                     used,
                     0,
                     0,
-                    undecided};
+                    long(undecided.size())};
             bestText = *Decode(inParts, Charset::Utf8);
+            if (Undecided != nullptr) {
+                *Undecided = std::move(undecided);
+            }
         }
     }
     if (Repaired != nullptr && best.kind != Finding::Kind::Clean) {

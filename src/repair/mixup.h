@@ -46,10 +46,10 @@ struct Finding {
     Reading reading{Charset::Utf8, Charset::Utf8};
     Charset legacy = Charset::Utf8;
     std::vector<Reading> parts;
-    int restored = 0;   // characters lost or unreadable on the way, restored
-    int left = 0;       // damaged characters left as they were: no one reading
-    int undecided = 0;  // garbled words left as they were: two readings tell
-                        // them as different words
+    int restored = 0;    // characters lost or unreadable on the way, restored
+    int left = 0;        // damaged characters left as they were: no one reading
+    long undecided = 0;  // garbled words left as they were: two readings tell
+                         // them as different words
 };
 
 // What a report line says of a finding: "no mix-up found",
@@ -60,11 +60,15 @@ std::string Describe(const Finding &What);
 
 // What it says of Count words left undecided: "left 1 word as it came: two
 // mix-ups read it as different words".
-std::string DescribeUndecided(int Count);
+std::string DescribeUndecided(long Count);
+
+struct UndecidedWord;
 
 // For well-formed text: the mix-up that explains it best, or Clean when it
-// looks most like itself. Repaired, where given, receives the repair.
-Finding DiagnoseText(std::u32string_view Text, std::u32string *Repaired = nullptr);
+// looks most like itself. Repaired, where given, receives the repair, and
+// Undecided the garbled words it left as they came.
+Finding DiagnoseText(std::u32string_view Text, std::u32string *Repaired = nullptr,
+                     std::vector<UndecidedWord> *Undecided = nullptr);
 
 // For bytes that are not UTF-8: the single-byte code page whose reading of
 // them looks most like text.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <tuple>
 
 #include "repair/damage.h"
 #include "repair/evidence.h"
@@ -79,11 +80,12 @@ enum class StretchRepair { Repaired, Left, Undecided };
 
 // Repairs Stretch into Out where a repair reads clearly better than it, in
 // its context: Before (as repaired so far) and After; Done lists it.
-// Undecided, with nothing added, where another repair into a different
-// text reads almost as well.
+// Undecided, with nothing added and the repairs in Tied, where another
+// repair into a different text reads almost as well.
 StretchRepair RepairStretch(std::u32string_view Before, std::u32string_view Stretch,
                             std::u32string_view After, std::u32string &Out,
-                            std::vector<Mended> &Done) {
+                            std::vector<Mended> &Done,
+                            std::vector<std::pair<Reading, std::u32string>> &Tied) {
     Before = Before.substr(Before.size() - std::min(Before.size(), ContextLength));
     After = After.substr(0, ContextLength);
     // Garbled words ahead, not yet repaired, tell nothing of the language.
@@ -119,7 +121,8 @@ StretchRepair RepairStretch(std::u32string_view Before, std::u32string_view Stre
     };
     std::optional<Reading> chosen;
     std::u32string repaired;
-    std::vector<std::pair<long, std::u32string>> rivals;
+    // The other repairs within the tie margin of the best so far.
+    std::vector<std::tuple<long, Reading, std::u32string>> rivals;
     for (const Reading &reading : PartReadings()) {
         if (!EncodesToUtf8(Stretch, reading.read)) {
             continue;
@@ -131,18 +134,29 @@ StretchRepair RepairStretch(std::u32string_view Before, std::u32string_view Stre
         const long cost = costIfMends(*candidate);
         if (cost < best) {
             if (chosen) {
-                rivals.emplace_back(best, std::move(repaired));
+                rivals.emplace_back(best, *chosen, std::move(repaired));
             }
             best = cost;
             chosen = reading;
             repaired = std::move(*candidate);
         } else if (cost != LONG_MAX) {
-            rivals.emplace_back(cost, std::move(*candidate));
+            rivals.emplace_back(cost, reading, std::move(*candidate));
         }
     }
-    if (std::any_of(rivals.begin(), rivals.end(), [&](const auto &Rival) {
-            return Rival.first < best + TieMargin && Rival.second != repaired;
-        })) {
+    std::sort(rivals.begin(), rivals.end(),
+              [](const auto &A, const auto &B) { return std::get<0>(A) < std::get<0>(B); });
+    for (auto &rival : rivals) {
+        std::u32string &text = std::get<2>(rival);
+        const bool known = std::any_of(Tied.begin(), Tied.end(),
+                                       [&](const auto &Each) { return Each.second == text; });
+        if (std::get<0>(rival) < best + TieMargin && text != repaired && !known) {
+            if (Tied.empty()) {
+                Tied.emplace_back(*chosen, repaired);
+            }
+            Tied.emplace_back(std::get<1>(rival), std::move(text));
+        }
+    }
+    if (!Tied.empty()) {
         return StretchRepair::Undecided;
     }
     // Perhaps damaged on the way as well: only where a symbol that fine words
@@ -176,8 +190,8 @@ StretchRepair RepairStretch(std::u32string_view Before, std::u32string_view Stre
 }
 
 // One line, word by word: a line garbled through is so in every word.
-void RepairLine(std::u32string_view Line, std::u32string &Out, std::vector<Mended> &Done,
-                int &Undecided) {
+void RepairLine(std::u32string_view Line, size_t LineIndex, std::u32string &Out,
+                std::vector<Mended> &Done, std::vector<UndecidedWord> &Undecided) {
     for (size_t at = 0; at < Line.size();) {
         size_t end = at;
         while (end < Line.size() && IsWordSpace(Line[end]) == IsWordSpace(Line[at])) {
@@ -195,19 +209,43 @@ void RepairLine(std::u32string_view Line, std::u32string &Out, std::vector<Mende
             Out += word;
         } else {
             const std::u32string_view after = Line.substr(end);
-            StretchRepair repair = RepairStretch(Out, word, after, Out, Done);
+            UndecidedWord left{LineIndex, at, std::u32string(word), {}};
+            StretchRepair repair = RepairStretch(Out, word, after, Out, Done, left.repairs);
             if (repair == StretchRepair::Left) {
                 Out += word.substr(0, first);
                 const std::u32string_view inner = word.substr(first, last - first);
-                repair = RepairStretch(Out, inner, word.substr(last), Out, Done);
+                repair = RepairStretch(Out, inner, word.substr(last), Out, Done, left.repairs);
                 if (repair != StretchRepair::Repaired) {
                     Out += inner;
                 }
                 Out += word.substr(last);
+                left.column = at + first;
+                left.garbled = inner;
             } else if (repair == StretchRepair::Undecided) {
                 Out += word;
+                // Pointed at without the marks around it, where every
+                // repair keeps them.
+                const std::u32string_view before = word.substr(0, first);
+                const std::u32string_view behind = word.substr(last);
+                const bool kept =
+                    std::all_of(left.repairs.begin(), left.repairs.end(), [&](const auto &Each) {
+                        const std::u32string_view text = Each.second;
+                        return text.size() >= before.size() + behind.size() &&
+                               text.substr(0, before.size()) == before &&
+                               text.substr(text.size() - behind.size()) == behind;
+                    });
+                if (kept) {
+                    for (auto &each : left.repairs) {
+                        each.second = each.second.substr(
+                            before.size(), each.second.size() - before.size() - behind.size());
+                    }
+                    left.column = at + first;
+                    left.garbled = word.substr(first, last - first);
+                }
             }
-            Undecided += repair == StretchRepair::Undecided ? 1 : 0;
+            if (repair == StretchRepair::Undecided) {
+                Undecided.push_back(std::move(left));
+            }
         }
         at = end;
     }
@@ -215,14 +253,16 @@ void RepairLine(std::u32string_view Line, std::u32string &Out, std::vector<Mende
 
 }  // namespace
 
-std::string RepairParts(std::string_view Lines, std::vector<Reading> &Used, int &Undecided) {
+std::string RepairParts(std::string_view Lines, std::vector<Reading> &Used,
+                        std::vector<UndecidedWord> &Undecided) {
     if (!LooksGarbledUtf8(Lines)) {
         return std::string(Lines);
     }
     std::string out;
     out.reserve(Lines.size());
     std::vector<Mended> done;
-    for (size_t at = 0; at < Lines.size();) {
+    size_t index = 0;
+    for (size_t at = 0; at < Lines.size(); ++index) {
         const size_t end = std::min(Lines.find('\n', at), Lines.size() - 1) + 1;
         std::string_view line = Lines.substr(at, end - at);
         const bool ended = line.back() == '\n';
@@ -231,7 +271,7 @@ std::string RepairParts(std::string_view Lines, std::vector<Reading> &Used, int 
         }
         if (LooksGarbledUtf8(line)) {
             std::u32string repaired;
-            RepairLine(*Decode(line, Charset::Utf8), repaired, done, Undecided);
+            RepairLine(*Decode(line, Charset::Utf8), index, repaired, done, Undecided);
             out += Utf8(repaired);
         } else {
             out += line;

@@ -15,11 +15,21 @@ namespace repair {
 // single-byte code page, once or twice.
 const std::vector<Reading> &PartReadings();
 
+// A garbled word left as it came, as two mix-ups or more would repair it
+// into different words and none is clearly likelier.
+struct UndecidedWord {
+    size_t line = 0;    // from 0, in the lines repaired
+    size_t column = 0;  // characters before it in its line
+    std::u32string garbled;
+    std::vector<std::pair<Reading, std::u32string>> repairs;  // the likeliest first
+};
+
 // Lines of well-formed UTF-8 with each garbled stretch repaired: a whole
 // line, or a word, that UTF-8 read as another encoding (once or twice)
 // explains clearly better than it reads as it stands. Each mix-up repaired
-// is added to Used, once; a word two mix-ups would repair into different
-// words, neither clearly likelier, stays as it is and counts in Undecided.
-std::string RepairParts(std::string_view Lines, std::vector<Reading> &Used, int &Undecided);
+// is added to Used, once; each undecided word stays as it is and is added
+// to Undecided.
+std::string RepairParts(std::string_view Lines, std::vector<Reading> &Used,
+                        std::vector<UndecidedWord> &Undecided);
 
 }  // namespace repair

@@ -56,9 +56,11 @@ bool Utf16ToUtf8(std::string &Units, bool BigEndian, bool AtEnd, std::string &Ou
     return true;
 }
 
-// Takes each piece of the repair: the lines read (for UTF-16, its code
-// units), what they were repaired into, and what the text was found to be.
-using Sink = std::function<bool(const Finding &, std::string_view, std::string_view)>;
+// Takes each piece of the repair: what the text was found to be, the lines
+// read (for UTF-16, its code units), what they were repaired into, and the
+// garbled words in them left as they came.
+using Sink = std::function<bool(const Finding &, std::string_view, std::string_view,
+                                const std::vector<UndecidedWord> &)>;
 
 class Repairer {
 public:
@@ -94,6 +96,7 @@ public:
                    ")";
         }
         in = lines;
+        undecided.clear();
         std::string error = decided || IsAscii(lines) ? Repair(lines) : Decide(lines);
         if (error.empty()) {
             consumed += end;
@@ -121,7 +124,7 @@ private:
         const size_t valid = ValidUtf8Prefix(Lines);
         if (valid == Lines.size()) {
             std::u32string repaired;
-            finding = DiagnoseText(*Decode(Lines, Charset::Utf8), &repaired);
+            finding = DiagnoseText(*Decode(Lines, Charset::Utf8), &repaired, &undecided);
             if (finding.kind == Finding::Kind::Parts) {
                 // Deciding so has repaired them already.
                 decided = true;
@@ -130,6 +133,7 @@ private:
             // Repairing the lines counts what damage they had, and the
             // words left undecided.
             finding.restored = finding.left = finding.undecided = 0;
+            undecided.clear();
         } else if (!IsAscii(Lines.substr(0, valid))) {
             // UTF-8 before the fault: broken UTF-8, not another encoding.
             return InvalidAt(valid);
@@ -176,11 +180,12 @@ private:
                 }
                 // Fine as a whole: garbled words and lines pasted in are
                 // repaired on their own.
-                std::string error = Put(RepairParts(Lines, finding.parts, finding.undecided));
+                const std::string repaired = RepairParts(Lines, finding.parts, undecided);
+                finding.undecided += long(undecided.size());
                 if (!finding.parts.empty()) {
                     finding.kind = Finding::Kind::Parts;
                 }
-                return error;
+                return Put(repaired);
             }
         }
     }
@@ -204,12 +209,13 @@ private:
     }
 
     std::string Put(std::string_view Bytes) {
-        return Bytes.empty() || write(finding, in, Bytes) ? std::string()
-                                                          : std::string("cannot write");
+        return Bytes.empty() || write(finding, in, Bytes, undecided) ? std::string()
+                                                                     : std::string("cannot write");
     }
 
     const Sink &write;
-    std::string_view in;  // the lines being repaired
+    std::string_view in;                   // the lines being repaired
+    std::vector<UndecidedWord> undecided;  // in them
     size_t consumed = 0;
     bool decided = false;
     bool utf16 = false;
@@ -251,40 +257,51 @@ StreamOutcome RepairStream(const std::function<long(char *, size_t)> &Read,
                            const std::function<bool(std::string_view)> &Write,
                            const std::function<std::string()> &ReadError) {
     return Run(
-        Read, [&](const Finding &, std::string_view, std::string_view Out) { return Write(Out); },
+        Read,
+        [&](const Finding &, std::string_view, std::string_view Out,
+            const std::vector<UndecidedWord> &) { return Write(Out); },
         ReadError);
 }
 
 StreamOutcome CheckStream(
     const std::function<long(char *, size_t)> &Read,
     const std::function<void(const Finding &, size_t, const Stretch &)> &Found,
+    const std::function<void(const Finding &, size_t, const UndecidedWord &)> &Left,
     const std::function<std::string()> &ReadError) {
     size_t line = 1;
-    const auto compare = [&](const Finding &What, std::string_view In, std::string_view Out) {
+    const auto compare = [&](const Finding &What, std::string_view In, std::string_view Out,
+                             const std::vector<UndecidedWord> &Undecided) {
         // A text in another encoding is converted as a whole.
         if (What.kind == Finding::Kind::Legacy || What.kind == Finding::Kind::Utf16) {
             return true;
         }
-        if (In == Out) {
+        if (In == Out && Undecided.empty()) {
             line += size_t(std::count(In.begin(), In.end(), '\n'));
             return true;
         }
         // Repairs keep every line where it was.
-        while (!In.empty()) {
+        auto left = Undecided.begin();
+        for (size_t index = 0; !In.empty(); ++index, ++line) {
             const size_t inEnd = std::min(In.find('\n'), In.size());
             const size_t outEnd = std::min(Out.find('\n'), Out.size());
             const std::string_view before = In.substr(0, inEnd);
             const std::string_view after = Out.substr(0, outEnd);
-            if (before != after) {
-                const std::u32string garbled = *Decode(before, Charset::Utf8);
-                for (const Stretch &stretch :
-                     ChangedStretches(garbled, *Decode(after, Charset::Utf8))) {
-                    Found(What, line, stretch);
+            const std::vector<Stretch> stretches =
+                before == after ? std::vector<Stretch>()
+                                : ChangedStretches(*Decode(before, Charset::Utf8),
+                                                   *Decode(after, Charset::Utf8));
+            // What was repaired and what was left, in the order they stand.
+            auto stretch = stretches.begin();
+            while (stretch != stretches.end() || (left != Undecided.end() && left->line == index)) {
+                if (left != Undecided.end() && left->line == index &&
+                    (stretch == stretches.end() || left->column < stretch->column)) {
+                    Left(What, line, *left++);
+                } else {
+                    Found(What, line, *stretch++);
                 }
             }
             In.remove_prefix(std::min(inEnd + 1, In.size()));
             Out.remove_prefix(std::min(outEnd + 1, Out.size()));
-            ++line;
         }
         return true;
     };

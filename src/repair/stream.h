@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "repair/mixup.h"
+#include "repair/parts.h"
 #include "repair/stretches.h"
 
 // Repairs a text as it streams by: what happened to it is found in a
@@ -26,11 +27,13 @@ StreamOutcome RepairStream(const std::function<long(char *, size_t)> &Read,
                            const std::function<std::string()> &ReadError);
 
 // RepairStream that writes nothing: each stretch the repair would change
-// goes to Found, with the finding so far and its line (from 1), in order.
+// goes to Found, and each garbled word it would leave as it came to Left,
+// with the finding so far and its line (from 1), in the order they stand.
 // A text in another encoding as a whole (Legacy, Utf16) has no stretches.
 StreamOutcome CheckStream(
     const std::function<long(char *, size_t)> &Read,
     const std::function<void(const Finding &, size_t, const Stretch &)> &Found,
+    const std::function<void(const Finding &, size_t, const UndecidedWord &)> &Left,
     const std::function<std::string()> &ReadError);
 
 // A text held whole, repaired as RepairStream repairs it: the one answer

@@ -44,8 +44,21 @@ int RunCheck(const std::vector<std::string> &Inputs) {
                         Quoted(Each.repaired).c_str());
             status = 1;
         };
+        // A word left as it came: what each mix-up would make of it.
+        const auto left = [&](const repair::Finding &, size_t Line,
+                              const repair::UndecidedWord &Each) {
+            std::string may;
+            for (const auto &[reading, repaired] : Each.repairs) {
+                may +=
+                    (may.empty() ? "" : ", ") + Quoted(repaired) + " if " + repair::NameOf(reading);
+            }
+            std::printf("%s:%zu:%zu: %s left as it came: %s\n", shownName.c_str(), Line,
+                        Each.column + 1, Quoted(Each.garbled).c_str(), may.c_str());
+            status = 1;
+        };
         const InputReader reader = ReaderOf(in);
-        const repair::StreamOutcome outcome = repair::CheckStream(reader.read, found, reader.error);
+        const repair::StreamOutcome outcome =
+            repair::CheckStream(reader.read, found, left, reader.error);
         if (in.fd > 0) {
             close(in.fd);
         }
@@ -60,12 +73,6 @@ int RunCheck(const std::vector<std::string> &Inputs) {
         if (kind == repair::Finding::Kind::Legacy || kind == repair::Finding::Kind::Utf16) {
             std::printf("%s: %s, not UTF-8\n", shownName.c_str(),
                         repair::Describe(outcome.finding).c_str());
-            status = 1;
-        }
-        // Garbled words no repair could choose for stay garbled.
-        if (outcome.finding.undecided > 0) {
-            std::printf("%s: %s\n", shownName.c_str(),
-                        repair::DescribeUndecided(outcome.finding.undecided).c_str());
             status = 1;
         }
     }

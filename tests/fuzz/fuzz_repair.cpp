@@ -142,6 +142,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size) {
             line.replace(column, Each.garbled.size(), Each.repaired);
             shift[Line - 1] += long(Each.repaired.size()) - long(Each.garbled.size());
         },
+        [&](const repair::Finding &, size_t Line, const repair::UndecidedWord &Each) {
+            const std::u32string &line = lines.at(Line - 1);
+            const size_t column = size_t(long(Each.column) + shift[Line - 1]);
+            if (line.compare(column, Each.garbled.size(), Each.garbled) != 0 ||
+                Each.repairs.size() < 2) {
+                std::abort();  // a word left elsewhere, or with nothing to choose from
+            }
+        },
         readError);
     if (checked.error != outcome.error) {
         std::abort();

@@ -176,12 +176,18 @@ Finding DiagnoseText(std::u32string_view Text, std::u32string *Repaired,
             rivals.emplace_back(score, std::move(Candidate));
         }
     };
+    // What was lost on the way is restored only where the text shows the
+    // mix-up itself, a lead and a continuation as a code page shows them:
+    // "Å vernal" is as likely a word "Å" as "Švernal" with its no-break space
+    // made plain.
+    const bool showsMixUp = LooksGarbled(Text);
     for (const Reading &reading : KnownReadings()) {
         std::optional<std::u32string> repaired = Ungarble(Text, reading);
         if (repaired && *repaired != Text) {
             consider(std::move(*repaired),
                      {Finding::Kind::MixedUp, reading, Charset::Utf8, {}, 0, 0});
-        } else if (!repaired && reading.written == Charset::Utf8 && reading.times == 1) {
+        } else if (!repaired && showsMixUp && reading.written == Charset::Utf8 &&
+                   reading.times == 1) {
             // Perhaps UTF-8 read once, then damaged on the way.
             std::optional<DamagedRepair> damaged = UngarbleDamaged(Text, reading.read);
             if (damaged && damaged->restored + damaged->left > 0) {

@@ -23,6 +23,25 @@ bool KnownWord(std::u32string_view Word) {
     return std::binary_search(first, last, uint16_t(hash & 0xFFFF));
 }
 
+namespace {
+
+// A unit with the micro sign, "µm", "µg": a word of every language. In
+// ISO 8859-2 the sign's byte is ľ, and "ľm" would be taken for a word.
+bool MicroUnit(std::u32string_view Word) {
+    if (Word.size() < 2 || Word.front() != 0xB5) {
+        return false;
+    }
+    // The units of SI and those beside it, with the litre.
+    static constexpr std::u32string_view Units[] = {
+        U"m",  U"g",  U"s",  U"l",  U"L",  U"A",  U"K",   U"V",   U"W",   U"F",   U"H",
+        U"T",  U"J",  U"N",  U"C",  U"S",  U"Ω",  U"Hz",  U"Pa",  U"cd",  U"Wb",  U"lm",
+        U"lx", U"Bq", U"Gy", U"Sv", U"eV", U"sr", U"mol", U"kat", U"bar", U"rad", U"min"};
+    const std::u32string_view unit = Word.substr(1);
+    return std::find(std::begin(Units), std::end(Units), unit) != std::end(Units);
+}
+
+}  // namespace
+
 WordChanges ChangedWords(std::u32string_view Line, std::u32string_view Repaired) {
     WordChanges changes;
     if (Line.size() != Repaired.size()) {
@@ -47,7 +66,7 @@ WordChanges ChangedWords(std::u32string_view Line, std::u32string_view Repaired)
         const std::u32string_view word = Line.substr(from, length);
         const std::u32string_view repaired = Repaired.substr(from, length);
         if (word != repaired) {
-            const bool was = KnownWord(word);
+            const bool was = KnownWord(word) || MicroUnit(word);
             const bool is = KnownWord(repaired);
             changes.mended += is && !was ? 1 : 0;
             changes.spoiled += was && !is ? 1 : 0;

@@ -13,12 +13,12 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 case "$target" in
-    fuzz_repair) sources=() seeds=$here/corpus ;;
+    fuzz_repair) sources=() seeds=$here/corpus rate=2000 ;;
     fuzz_arguments)
         sources=("$source_dir"/src/table/{translate,charset,numbertext,unicodename,mixups,garbled}.cpp
                  "$source_dir"/src/table/{copyforms,lookup}.cpp
                  "$source_dir"/src/terminal/{commandline,codeargument}.cpp)
-        seeds=$here/arguments ;;
+        seeds=$here/arguments rate=12000 ;;
     *) echo "no fuzz target $target" >&2; exit 2 ;;
 esac
 clang++ -std=c++17 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
@@ -27,5 +27,9 @@ clang++ -std=c++17 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-reco
 # New inputs go to a corpus of this run's own; the kept seeds stay as they are.
 mkdir "$work/corpus"
 cd "$work"
-"./$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=1024 -print_final_stats=1 \
-    "$work/corpus" "$seeds" 2>&1 | tail -n 15
+# The suite runs the same inputs every time: a fixed seed and a fixed number
+# of runs (rate a second, about what the time allows here), so a run that
+# fails fails again, and a slower machine runs a part of the same.
+# FUZZ_SEED=0 asks libFuzzer for a seed of its own, to explore further.
+"./$target" -seed="${FUZZ_SEED:-20270102}" -runs=$((seconds * rate)) -max_total_time="$seconds" \
+    -timeout=10 -rss_limit_mb=1024 -print_final_stats=1 "$work/corpus" "$seeds" 2>&1 | tail -n 15

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "codes/mixupname.h"
 #include "repair/mixup.h"
 #include "repair/stream.h"
 
@@ -162,7 +163,7 @@ int main(int argc, char **argv) {
                 }
             }
         }
-        Print("repaired " + NameOf(reading), rate);
+        Print("repaired " + codes::MixUpName(reading), rate);
         all.done += rate.done;
         all.of += rate.of;
     }
@@ -187,7 +188,7 @@ int main(int argc, char **argv) {
                 }
             }
         }
-        Print("repaired in paragraphs " + NameOf(reading), rate);
+        Print("repaired in paragraphs " + codes::MixUpName(reading), rate);
     }
     std::cout << "partly_repaired=" << partly << "\n";
     std::cout << "wrong_repairs=" << wrong.size() << "\n";

@@ -21,7 +21,7 @@ bench_packages=(libbenchmark-dev xvfb ascii valgrind time uchardet enca strace m
 test_packages=(clang-format xvfb xdotool xclip poppler-utils libx11-dev desktop-file-utils
                appstream valgrind lintian cups-daemon cups-client openbox xfwm4 dbus-daemon
                dbus-bin wmctrl x11-utils weston xwayland qt6-wayland at-spi2-core
-               libatspi2.0-dev orca wl-clipboard xfce4-settings locales clang libclang-rt-14-dev)
+               libatspi2.0-dev libgtest-dev orca wl-clipboard xfce4-settings locales clang libclang-rt-14-dev)
 
 case "$mode" in
     run) packages=("${run_packages[@]}") ;;

@@ -1,30 +1,16 @@
 #pragma once
 
-#include <iconv.h>
 #include <QByteArray>
 #include <QString>
 #include <optional>
 
-// glibc's converter: the reference the program's own conversions are
-// checked against. No value when glibc cannot convert the input.
+#include "iconvplain.h"
+
+// glibc's converter on Qt's bytes.
 inline std::optional<QByteArray> ByIconv(const char *From, const char *To, const QByteArray &In) {
-    iconv_t cd = iconv_open(To, From);
-    if (cd == iconv_t(-1)) {
-        return std::nullopt;
-    }
-    QByteArray in = In;
-    QByteArray out(In.size() * 4 + 16, '\0');
-    char *inPtr = in.data();
-    char *outPtr = out.data();
-    size_t inLeft = size_t(in.size());
-    size_t outLeft = size_t(out.size());
-    const bool converted = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != size_t(-1);
-    iconv_close(cd);
-    if (!converted) {
-        return std::nullopt;
-    }
-    out.truncate(out.size() - qsizetype(outLeft));
-    return out;
+    const std::optional<std::string> out =
+        Iconv(From, To, std::string_view(In.constData(), size_t(In.size())));
+    return out ? std::optional(QByteArray::fromStdString(*out)) : std::nullopt;
 }
 
 // The character a byte of a single-byte encoding stands for; a null text

@@ -2,8 +2,9 @@
 #include <QProcess>
 #include <QtTest>
 
+#include "codes/lookup.h"
 #include "iconvref.h"
-#include "table/qtcodes.h"
+#include "table/toqt.h"
 #include "transfer/repairlookup.h"
 
 // A text dropped on the window and the same text given to --explain get one
@@ -14,10 +15,10 @@ namespace {
 // What the window makes of Text: the code of the character it is the
 // garbled form of, the text repaired, or nothing.
 QString WindowVerdict(const QString &Text) {
-    const TextLookup character = LookUpText(Text);
+    const codes::TextLookup character = codes::LookUpText(FromQt(Text));
     if (character.code >= 0) {
-        return character.message.isEmpty() ? QStringLiteral("fine")
-                                           : QStringLiteral("code %1").arg(character.code);
+        return character.message.empty() ? QStringLiteral("fine")
+                                         : QStringLiteral("code %1").arg(character.code);
     }
     const RepairLookup whole = LookUpRepair(Text);
     return whole.repaired.isEmpty() ? QStringLiteral("fine")

@@ -1,11 +1,14 @@
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QtTest>
 
+#include "codes/charset.h"
 #include "pixels.h"
 #include "table/fontfamily.h"
 #include "table/layout.h"
-#include "table/qtcodes.h"
 #include "table/tablepainter.h"
+#include "table/toqt.h"
 
 namespace {
 
@@ -52,6 +55,7 @@ private slots:
     void charactersLookAsTextLayoutDrawsThem();
     void codesTextLayoutHidesAreDrawnLikeTheOthers_data();
     void codesTextLayoutHidesAreDrawnLikeTheOthers();
+    void courierNewIsMetricCompatibleMonospace();
 };
 
 void TestPainter::pictureSize() {
@@ -279,7 +283,7 @@ void TestPainter::charactersLookAsTextLayoutDrawsThem() {
     const QImage table = picture;
     int compared = 0;
     for (int code = 0; code < 256; ++code) {
-        const QChar c = IsoChar(code);
+        const QChar c = ToQt(codes::IsoChar(code));
         if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format) {
             continue;
         }
@@ -343,6 +347,21 @@ void TestPainter::codesTextLayoutHidesAreDrawnLikeTheOthers() {
                  pixels(plain, QRect(CellOrigin(like), QSize(25, 25))));
         QCOMPARE(pixels(painted(code), cell(code, 37)), pixels(painted(like), cell(like, 37)));
     }
+}
+
+void TestPainter::courierNewIsMetricCompatibleMonospace() {
+    QFont font;
+    font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")});
+    font.setPixelSize(16);
+    const QFontInfo info(font);
+    if (info.family() != QLatin1String("Courier New")) {
+        QCOMPARE(info.family(), QStringLiteral("Liberation Mono"));
+    }
+    QVERIFY2(info.fixedPitch(), qPrintable(info.family() + " is not monospaced"));
+    // Courier New's advance is 0.6 em: 9.6 px at 16 px.
+    QFontMetricsF metrics(font);
+    QCOMPARE(metrics.horizontalAdvance(QLatin1Char('i')),
+             metrics.horizontalAdvance(QLatin1Char('W')));
 }
 
 QTEST_MAIN(TestPainter)

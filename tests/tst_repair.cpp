@@ -4,6 +4,8 @@
 #include <QtTest>
 #include <random>
 
+#include "codes/mixupname.h"
+#include "garbledbyiconv.h"
 #include "iconvref.h"
 #include "repair/knownwords.h"
 #include "repair/mixup.h"
@@ -16,48 +18,16 @@ using namespace repair;
 
 namespace {
 
-const char *IconvName(Charset Which) {
-    switch (Which) {
-        case Charset::Utf8:
-            return "UTF-8";
-        case Charset::Iso8859_2:
-            return "ISO-8859-2";
-        case Charset::Windows1250:
-            return "CP1250";
-        case Charset::Iso8859_1:
-            return "ISO-8859-1";
-        case Charset::Windows1252:
-            return "CP1252";
-        case Charset::Ibm852:
-            return "CP852";
-        case Charset::MacCentralEurope:
-            break;
-    }
-    return "MAC-CENTRALEUROPE";
-}
-
-// Bytes as a browser shows them in a single-byte code page: glibc's
-// character, and a byte it leaves undefined as the C1 control of its number.
+// Bytes as a browser shows them in a single-byte code page.
 QString ShownAs(const QByteArray &Bytes, Charset Read) {
-    QString shown;
-    for (const char byte : Bytes) {
-        const QString c = CharByIconv(IconvName(Read), uchar(byte));
-        shown += c.isNull() ? QString(QChar(uchar(byte))) : c;
-    }
-    return shown;
+    return QString::fromStdString(ShownByIconv(Bytes.toStdString(), Read));
 }
 
 // Text garbled by How, glibc converting; a null text where the encoding
 // How writes lacks one of its characters.
-QString GarbledByIconv(QString Text, const Reading &How) {
-    for (int i = 0; i < How.times; ++i) {
-        const auto bytes = ByIconv("UTF-8", IconvName(How.written), Text.toUtf8());
-        if (!bytes) {
-            return {};
-        }
-        Text = How.read == Charset::Utf8 ? QString::fromUtf8(*bytes) : ShownAs(*bytes, How.read);
-    }
-    return Text;
+QString GarbledByIconv(const QString &Text, const Reading &How) {
+    const std::optional<std::string> garbled = ::GarbledByIconv(Text.toStdString(), How);
+    return garbled ? QString::fromStdString(*garbled) : QString();
 }
 
 std::u32string U32(const QString &Text) {
@@ -166,7 +136,7 @@ Tally RepairEach(const QStringList &Texts, const Reading &How) {
 void AddReadingRows() {
     QTest::addColumn<int>("reading");
     for (int i = 0; i < int(KnownReadings().size()); ++i) {
-        QTest::addRow("%s", NameOf(KnownReadings()[size_t(i)]).c_str()) << i;
+        QTest::addRow("%s", codes::MixUpName(KnownReadings()[size_t(i)]).c_str()) << i;
     }
 }
 
@@ -397,7 +367,7 @@ void TestRepair::partsAreRepaired_data() {
     QTest::addColumn<int>("reading");
     for (int i = 0; i < int(KnownReadings().size()); ++i) {
         if (KnownReadings()[size_t(i)].written == Charset::Utf8) {
-            QTest::addRow("%s", NameOf(KnownReadings()[size_t(i)]).c_str()) << i;
+            QTest::addRow("%s", codes::MixUpName(KnownReadings()[size_t(i)]).c_str()) << i;
         }
     }
 }
@@ -519,7 +489,7 @@ void TestRepair::lettersAloneAreRepairedByTheirWords_data() {
             std::find_if(KnownReadings().begin(), KnownReadings().end(), [&](const Reading &R) {
                 return R.written == row.how.written && R.read == row.how.read && R.times == 1;
             });
-        QTest::addRow("%s: %s", NameOf(row.how).c_str(), row.text)
+        QTest::addRow("%s: %s", codes::MixUpName(row.how).c_str(), row.text)
             << text << int(found - KnownReadings().begin());
     }
 }
@@ -560,7 +530,7 @@ void TestRepair::cleanTextStaysAsItIs_data() {
 void TestRepair::cleanTextStaysAsItIs() {
     QFETCH(QString, text);
     const Finding finding = DiagnoseText(U32(text));
-    QVERIFY2(finding.kind == Finding::Kind::Clean, NameOf(finding.reading).c_str());
+    QVERIFY2(finding.kind == Finding::Kind::Clean, codes::MixUpName(finding.reading).c_str());
     // Nor is a word of it said to be left garbled.
     QCOMPARE(finding.undecided, 0L);
     std::vector<Reading> used;

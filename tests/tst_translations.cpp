@@ -15,9 +15,12 @@
 #include <QtTest>
 
 #include "catalogue.h"
+#include "codes/lookup.h"
+#include "codes/mixups.h"
+#include "codes/unicodename.h"
 #include "iconvref.h"
 #include "table/hittest.h"
-#include "table/qtcodes.h"
+#include "table/toqt.h"
 #include "transfer/repairlookup.h"
 #include "window/errorreport.h"
 #include "window/framestyle.h"
@@ -227,8 +230,9 @@ void TestTranslations::selectionTooltipMenuAndLookUpAreTranslated() {
                      .join(", ")));
     QCOMPARE(w.Label1->accessibleName(),
              tr("TForm1", "%1: %2").arg(tr("TForm1", "Decimal"), "161"));
-    QCOMPARE(SpokenDetails(161), tr("UnicodeNames", "hexadecimal %1, %2")
-                                     .arg("A1", "U+0104 LATIN CAPITAL LETTER A WITH OGONEK"));
+    QCOMPARE(ToQt(codes::SpokenDetails(161)),
+             tr("UnicodeNames", "hexadecimal %1, %2")
+                 .arg("A1", "U+0104 LATIN CAPITAL LETTER A WITH OGONEK"));
 
     // The tooltip over the cell: its own words translated, and "none" and
     // "undefined" where the code pages lack the character or the byte.
@@ -237,9 +241,11 @@ void TestTranslations::selectionTooltipMenuAndLookUpAreTranslated() {
     QApplication::sendEvent(w.Shape1, &help);
     QVERIFY(QToolTip::isVisible());
     QVERIFY2(QToolTip::text().contains(thisByteInLatin1), qPrintable(QToolTip::text()));
-    QVERIFY(MixUpLines(0x81).contains(
-        tr("MixUps", "this byte in Windows-1250: %1").arg(tr("MixUps", "undefined"))));
-    QVERIFY(MixUpLines(0x80).contains(tr("MixUps", "Windows-1250: %1").arg(tr("MixUps", "none"))));
+    QVERIFY(ToQt(codes::MixUpLines(0x81))
+                .contains(
+                    tr("MixUps", "this byte in Windows-1250: %1").arg(tr("MixUps", "undefined"))));
+    QVERIFY(ToQt(codes::MixUpLines(0x80))
+                .contains(tr("MixUps", "Windows-1250: %1").arg(tr("MixUps", "none"))));
     QToolTip::hideText();
 
     // The copy menu.
@@ -268,32 +274,31 @@ void TestTranslations::selectionTooltipMenuAndLookUpAreTranslated() {
                      tr("CopyMenu", "Look Up Clipboard Text")}));
 
     // The look-up's findings.
-    QCOMPARE(LookUpText(QString::fromUtf8("Ä\u0084")).message,
+    QCOMPARE(ToQt(codes::LookUpText(FromQt(QString::fromUtf8("Ä\u0084"))).message),
              tr("LookUp", "%1 is %2 (%3): %4")
                  .arg(QString::fromUtf8("Ä<U+0084>"), QString(QChar(0x104)))
                  .arg(161)
-                 .arg(tr("Garbled", "its UTF-8 bytes read as %1").arg("ISO 8859-1")));
-    QCOMPARE(LookUpText(QString(QChar(0x20AC))).message,
+                 .arg(tr("MixUp", "its UTF-8 bytes read as %1").arg("ISO 8859-1")));
+    QCOMPARE(ToQt(codes::LookUpText(FromQt(QString(QChar(0x20AC)))).message),
              tr("LookUp", "%1 is not in ISO 8859-2").arg(QChar(0x20AC)));
-    QCOMPARE(LookUpText(QStringLiteral("abc")).message,
+    QCOMPARE(ToQt(codes::LookUpText(FromQt(QStringLiteral("abc"))).message),
              tr("LookUp", "%1 is no ISO 8859-2 character, nor the garbled form of one")
                  .arg(tr("LookUp", "\u201C%1\u201D").arg("abc")));
-    QCOMPARE(LookUpText(QString()).message,
+    QCOMPARE(ToQt(codes::LookUpText(FromQt(QString())).message),
              tr("LookUp", "%1 is no ISO 8859-2 character, nor the garbled form of one")
                  .arg(tr("LookUp", "The text")));
     // A garbled text, and the menu item that copies it repaired.
     const auto garbled = [](const QString &Text) { return ShownAs(Text.toUtf8(), "CP1250"); };
     const RepairLookup repaired = LookUpRepair(garbled(QString::fromUtf8("Żółw.\nKoń.")));
-    QCOMPARE(repaired.message,
-             tr("RepairLookUp", "The text is %1; repaired it begins: %2")
-                 .arg(tr("RepairLookUp", "%1 read as %2").arg("UTF-8", "Windows-1250"),
-                      QString::fromUtf8("Żółw.\u2026")));
+    QCOMPARE(repaired.message, tr("RepairLookUp", "The text is %1; repaired it begins: %2")
+                                   .arg(tr("MixUp", "%1 read as %2").arg("UTF-8", "Windows-1250"),
+                                        QString::fromUtf8("Żółw.\u2026")));
     const RepairLookup parts =
         LookUpRepair(QString::fromUtf8("Příliš žluťoučký kůň úpěl ďábelské ódy, ") +
                      garbled(QString::fromUtf8("příliš.")));
     QCOMPARE(parts.message.left(parts.message.indexOf(':')),
              tr("RepairLookUp", "Parts of the text are %1; repaired it begins: %2")
-                 .arg(tr("RepairLookUp", "%1 read as %2").arg("UTF-8", "Windows-1250"), QString())
+                 .arg(tr("MixUp", "%1 read as %2").arg("UTF-8", "Windows-1250"), QString())
                  .section(':', 0, 0));
     // Garbled, but "Ăś" is ö read as ISO 8859-2 and Ü read as Windows-1250:
     // the word stays as it came, and the message says so.
@@ -308,12 +313,11 @@ void TestTranslations::selectionTooltipMenuAndLookUpAreTranslated() {
                                QStringLiteral(" schon um halb sechs.");
     const RepairLookup partly =
         LookUpRepair(latin2(QString::fromUtf8("Der Bäcker öffnet schon um halb sechs.")));
-    QCOMPARE(
-        partly.message,
-        tr("RepairLookUp",
-           "Parts of the text are %1; repaired it begins: %2 (words two "
-           "mix-ups read as different words are left as they came)")
-            .arg(tr("RepairLookUp", "%1 read as %2").arg("UTF-8", "Windows-1250"), partlyLeft));
+    QCOMPARE(partly.message,
+             tr("RepairLookUp",
+                "Parts of the text are %1; repaired it begins: %2 (words two "
+                "mix-ups read as different words are left as they came)")
+                 .arg(tr("MixUp", "%1 read as %2").arg("UTF-8", "Windows-1250"), partlyLeft));
     QCOMPARE(partly.repaired, partlyLeft);
     QGuiApplication::clipboard()->setText(garbled(QString::fromUtf8("Żółw. Koń. Żółw.")));
     items.clear();

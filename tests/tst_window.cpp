@@ -10,12 +10,13 @@
 #include <QToolTip>
 #include <QtTest>
 
+#include "codes/copyforms.h"
 #include "iconvref.h"
 #include "mouse.h"
 #include "pixels.h"
 #include "table/hittest.h"
-#include "table/qtcodes.h"
 #include "table/tablepainter.h"
+#include "table/toqt.h"
 #include "window/errorreport.h"
 #include "window/mainwindow.h"
 #include "window/placement.h"
@@ -613,7 +614,7 @@ void TestWindow::rightPressOpensTheCopyMenu() {
     QTRY_COMPARE(labels.size(), 9);  // then a separator and the look-up
     QCOMPARE(labels.value(item), label);
     QCOMPARE(w->Table.SelectedCode(), 161);  // the press picked the cell first
-    QCOMPARE(QGuiApplication::clipboard()->text(), CopyText(161, AllCopyForms[item]));
+    QCOMPARE(QGuiApplication::clipboard()->text(), ToQt(codes::CopyText(161, AllCopyForms[item])));
 }
 
 void TestWindow::menuKeysOpenTheCopyMenu_data() {

@@ -11,9 +11,12 @@
 
 namespace {
 
-// In the order of repair::Charset after UTF-8.
-constexpr const char *Names[] = {"ISO-8859-2", "CP1250", "ISO-8859-1",
-                                 "CP1252",     "CP852",  "MAC-CENTRALEUROPE"};
+// glibc's names of the code pages, in the order of repair::Charset.
+constexpr const char *Names[] = {
+#define CODE_PAGE(Which, Name, Converter) Converter,
+#include "repair/codepages.def"
+#undef CODE_PAGE
+};
 
 }  // namespace
 

@@ -55,17 +55,6 @@
     </message>
 </context>
 <context>
-    <name>Garbled</name>
-    <message>
-        <source>its UTF-8 bytes read as %1</source>
-        <translation>UTF-8 bájtjai %1 kódolásként olvasva</translation>
-    </message>
-    <message>
-        <source>its byte read as %1</source>
-        <translation>bájtja %1 kódolásként olvasva</translation>
-    </message>
-</context>
-<context>
     <name>LookUp</name>
     <message>
         <source>%1 is %2 (%3): %4</source>
@@ -86,6 +75,25 @@
     <message>
         <source>“%1”</source>
         <translation>„%1”</translation>
+    </message>
+</context>
+<context>
+    <name>MixUp</name>
+    <message>
+        <source>its UTF-8 bytes read as %1</source>
+        <translation>UTF-8 bájtjai %1 kódolásként olvasva</translation>
+    </message>
+    <message>
+        <source>its byte read as %1</source>
+        <translation>bájtja %1 kódolásként olvasva</translation>
+    </message>
+    <message>
+        <source>%1 read as %2</source>
+        <translation>%1 %2 kódolásként olvasva</translation>
+    </message>
+    <message>
+        <source>%1 read as %2 twice</source>
+        <translation>%1 kétszer %2 kódolásként olvasva</translation>
     </message>
 </context>
 <context>
@@ -117,14 +125,6 @@
 </context>
 <context>
     <name>RepairLookUp</name>
-    <message>
-        <source>%1 read as %2</source>
-        <translation>%1 %2 kódolásként olvasva</translation>
-    </message>
-    <message>
-        <source>%1 read as %2 twice</source>
-        <translation>%1 kétszer %2 kódolásként olvasva</translation>
-    </message>
     <message>
         <source>The text is %1; repaired it begins: %2</source>
         <translation>A szöveg: %1; javítva így kezdődik: %2</translation>

@@ -8,6 +8,9 @@ namespace {
 
 #include "codepages.inc"
 
+static_assert(std::size(CodePages) == std::size(SingleByteCharsets),
+              "the generated tables are of another list of code pages");
+
 // A single-byte code page's place in the generated tables.
 size_t IndexOf(Charset Which) {
     return size_t(int(Which) - int(Charset::Iso8859_2));
@@ -91,23 +94,13 @@ std::pair<char32_t, size_t> NextUtf8(std::string_view Bytes, size_t At) {
 }  // namespace
 
 const char *NameOf(Charset Which) {
-    switch (Which) {
-        case Charset::Utf8:
-            return "UTF-8";
-        case Charset::Iso8859_2:
-            return "ISO 8859-2";
-        case Charset::Windows1250:
-            return "Windows-1250";
-        case Charset::Iso8859_1:
-            return "ISO 8859-1";
-        case Charset::Windows1252:
-            return "Windows-1252";
-        case Charset::Ibm852:
-            return "IBM 852";
-        case Charset::MacCentralEurope:
-            break;
-    }
-    return "Mac Central European";
+    constexpr const char *Names[] = {
+        "UTF-8",
+#define CODE_PAGE(Which, Name, Converter) Name,
+#include "repair/codepages.def"
+#undef CODE_PAGE
+    };
+    return Names[int(Which)];
 }
 
 std::optional<std::u32string> Decode(std::string_view Bytes, Charset From) {

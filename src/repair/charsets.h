@@ -13,17 +13,15 @@ namespace repair {
 
 enum class Charset {
     Utf8,
-    Iso8859_2,
-    Windows1250,
-    Iso8859_1,
-    Windows1252,
-    Ibm852,
-    MacCentralEurope,
+#define CODE_PAGE(Which, Name, Converter) Which,
+#include "repair/codepages.def"
+#undef CODE_PAGE
 };
 
 inline constexpr Charset SingleByteCharsets[] = {
-    Charset::Iso8859_2,   Charset::Windows1250, Charset::Iso8859_1,
-    Charset::Windows1252, Charset::Ibm852,      Charset::MacCentralEurope,
+#define CODE_PAGE(Which, Name, Converter) Charset::Which,
+#include "repair/codepages.def"
+#undef CODE_PAGE
 };
 
 // "UTF-8", "ISO 8859-2", "Windows-1250", "IBM 852", "Mac Central European".

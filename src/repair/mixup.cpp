@@ -40,11 +40,6 @@ bool SpoilsALine(std::u32string_view Text, std::u32string_view Repaired) {
 
 }  // namespace
 
-std::string NameOf(const Reading &How) {
-    return std::string(repair::NameOf(How.written)) + " read as " + repair::NameOf(How.read) +
-           (How.times == 2 ? " twice" : "");
-}
-
 const std::vector<Reading> &KnownReadings() {
     static const std::vector<Reading> readings = [] {
         std::vector<Reading> all;
@@ -92,46 +87,6 @@ std::optional<std::string> UngarbleUtf8(std::string_view Garbled, const Reading 
         }
     }
     return text;
-}
-
-std::string DescribeUndecided(long Count) {
-    return "left " + std::to_string(Count) +
-           (Count == 1 ? " word as it came: two mix-ups read it"
-                       : " words as they came: two mix-ups read each") +
-           " as different words";
-}
-
-std::string Describe(const Finding &What) {
-    switch (What.kind) {
-        case Finding::Kind::Clean:
-            return What.undecided > 0 ? DescribeUndecided(What.undecided) : "no mix-up found";
-        case Finding::Kind::MixedUp: {
-            std::string said = NameOf(What.reading);
-            const auto characters = [](int Count) {
-                return std::to_string(Count) + (Count == 1 ? " character" : " characters");
-            };
-            if (What.restored > 0) {
-                said +=
-                    "; restored " + characters(What.restored) + " lost or unreadable on the way";
-            }
-            if (What.left > 0) {
-                said += "; left " + characters(What.left) + " damaged on the way as it came";
-            }
-            return said;
-        }
-        case Finding::Kind::Legacy:
-            return NameOf(What.legacy);
-        case Finding::Kind::Parts: {
-            std::string said = "in parts: ";
-            for (const Reading &reading : What.parts) {
-                said += (&reading == &What.parts.front() ? "" : ", ") + NameOf(reading);
-            }
-            return What.undecided > 0 ? said + "; " + DescribeUndecided(What.undecided) : said;
-        }
-        case Finding::Kind::Utf16:
-            break;
-    }
-    return "UTF-16";
 }
 
 Finding DiagnoseText(std::u32string_view Text, std::u32string *Repaired,

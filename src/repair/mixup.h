@@ -18,9 +18,6 @@ struct Reading {
     int times = 1;
 };
 
-// "UTF-8 read as Windows-1250", "UTF-8 read as Windows-1250 twice".
-std::string NameOf(const Reading &How);
-
 // Every mix-up the engine looks for.
 const std::vector<Reading> &KnownReadings();
 
@@ -51,16 +48,6 @@ struct Finding {
     long undecided = 0;  // garbled words left as they were: two readings tell
                          // them as different words
 };
-
-// What a report line says of a finding: "no mix-up found",
-// "UTF-8 read as Windows-1250", "ISO 8859-2",
-// "in parts: UTF-8 read as Windows-1250", each with the words left
-// undecided.
-std::string Describe(const Finding &What);
-
-// What it says of Count words left undecided: "left 1 word as it came: two
-// mix-ups read it as different words".
-std::string DescribeUndecided(long Count);
 
 struct UndecidedWord;
 

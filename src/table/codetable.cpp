@@ -2,17 +2,18 @@
 
 #include <QCoreApplication>
 
+#include "codes/numbertext.h"
 #include "table/hittest.h"
-#include "table/qtcodes.h"
 #include "table/tablepainter.h"
+#include "table/toqt.h"
 
 void CodeTable::ShowCode(int Code, const QString &DecimalText) {
     DrawTable(view.Picture(), Code);
     view.PictureChanged();
     view.SetReadout(CodeView::Decimal, DecimalText);
-    view.SetReadout(CodeView::Hexadecimal, DecToHex(Code, 1));
-    view.SetReadout(CodeView::Octal, DecToOct(Code, 1));
-    view.SetReadout(CodeView::Binary, DecToBin(Code, 8));
+    view.SetReadout(CodeView::Hexadecimal, ToQt(codes::DecToHex(Code, 1)));
+    view.SetReadout(CodeView::Octal, ToQt(codes::DecToOct(Code, 1)));
+    view.SetReadout(CodeView::Binary, ToQt(codes::DecToBin(Code, 8)));
 }
 
 void CodeTable::ClearCode() {

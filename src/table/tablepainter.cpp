@@ -7,9 +7,10 @@
 #include <QtMath>
 #include <cstring>
 
+#include "codes/charset.h"
 #include "table/fontfamily.h"
 #include "table/layout.h"
-#include "table/qtcodes.h"
+#include "table/toqt.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ void PaintBase(QPainter &Painter) {
     QString characters;
     QList<QPoint> cells;
     for (int code = 0; code < 256; ++code) {
-        characters += IsoChar(code);
+        characters += ToQt(codes::IsoChar(code));
         cells += CellOrigin(code);
     }
     CharsOut(Painter, characters, cells, Qt::white);
@@ -131,7 +132,8 @@ void PaintHighlight(QPainter &Painter, int Code) {
                      CellHeight / 2 + CellHeight, HighlightColour);
     Painter.setFont(HighlightFont());
     Painter.setPen(Qt::black);
-    CharsOut(Painter, IsoText(Code), {QPoint(at.x(), at.y() - CellHeight / 4)}, HighlightColour);
+    CharsOut(Painter, ToQt(codes::IsoText(Code)), {QPoint(at.x(), at.y() - CellHeight / 4)},
+             HighlightColour);
 }
 
 // What PaintHighlight may touch, in the picture's logical pixels: the square
@@ -142,10 +144,10 @@ QRect HighlightArea(int Code) {
                        CellHeight / 2 + CellHeight);
     const QFontMetrics metrics(HighlightFont());
     const int top = at.y() - CellHeight / 4;
-    const QRect ink = metrics.boundingRect(IsoChar(Code))
+    const QRect ink = metrics.boundingRect(ToQt(codes::IsoChar(Code)))
                           .translated(at.x(), top + metrics.ascent())
                           .adjusted(-1, -1, 1, 1);
-    return square | ink | TextBox(metrics, at.x(), top, IsoText(Code));
+    return square | ink | TextBox(metrics, at.x(), top, ToQt(codes::IsoText(Code)));
 }
 
 // Copies Area (logical pixels) of From into To, both of the same size.

@@ -6,13 +6,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "codes/mixupname.h"
 #include "repair/shown.h"
 #include "repair/stream.h"
+#include "terminal/errorline.h"
 #include "terminal/inputfile.h"
 
 namespace {
-
-constexpr const char *Program = "iso8859-2-table";
 
 // Characters a quoted stretch shows before it is cut.
 constexpr size_t ShownLength = 60;
@@ -30,7 +30,7 @@ int RunCheck(const std::vector<std::string> &Inputs) {
     for (const std::string &name : inputs) {
         Input in = Open(name, named);
         if (in.fd < 0) {
-            std::fprintf(stderr, "%s: %s: %s\n", Program, name.c_str(), in.error.c_str());
+            SayError(name + ": " + in.error);
             status = 1;
             continue;
         }
@@ -40,8 +40,8 @@ int RunCheck(const std::vector<std::string> &Inputs) {
                                const repair::Stretch &Each) {
             const repair::Reading how = repair::ReadingOf(Each.garbled, Each.repaired, What);
             std::printf("%s:%zu:%zu: %s: %s should be %s\n", shownName.c_str(), Line,
-                        Each.column + 1, repair::NameOf(how).c_str(), Quoted(Each.garbled).c_str(),
-                        Quoted(Each.repaired).c_str());
+                        Each.column + 1, codes::MixUpName(how).c_str(),
+                        Quoted(Each.garbled).c_str(), Quoted(Each.repaired).c_str());
             status = 1;
         };
         // A word left as it came: what each mix-up would make of it.
@@ -49,8 +49,8 @@ int RunCheck(const std::vector<std::string> &Inputs) {
                               const repair::UndecidedWord &Each) {
             std::string may;
             for (const auto &[reading, repaired] : Each.repairs) {
-                may +=
-                    (may.empty() ? "" : ", ") + Quoted(repaired) + " if " + repair::NameOf(reading);
+                may += (may.empty() ? "" : ", ") + Quoted(repaired) + " if " +
+                       codes::MixUpName(reading);
             }
             std::printf("%s:%zu:%zu: %s left as it came: %s\n", shownName.c_str(), Line,
                         Each.column + 1, Quoted(Each.garbled).c_str(), may.c_str());
@@ -64,20 +64,19 @@ int RunCheck(const std::vector<std::string> &Inputs) {
         }
         if (!outcome.error.empty()) {
             std::fflush(stdout);
-            std::fprintf(stderr, "%s: %s: %s\n", Program, NameForErrors(in).c_str(),
-                         outcome.error.c_str());
+            SayError(NameForErrors(in) + ": " + outcome.error);
             status = 1;
             continue;
         }
         const repair::Finding::Kind kind = outcome.finding.kind;
         if (kind == repair::Finding::Kind::Legacy || kind == repair::Finding::Kind::Utf16) {
             std::printf("%s: %s, not UTF-8\n", shownName.c_str(),
-                        repair::Describe(outcome.finding).c_str());
+                        codes::Describe(outcome.finding).c_str());
             status = 1;
         }
     }
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::fprintf(stderr, "%s: cannot write the output: %s\n", Program, std::strerror(errno));
+        SayError(std::string("cannot write the output: ") + std::strerror(errno));
         return 1;
     }
     return status;

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <optional>
 
+#include "codes/charset.h"
+#include "codes/numbertext.h"
 #include "repair/charsets.h"
 #include "repair/shown.h"
-#include "table/charset.h"
-#include "table/numbertext.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
+#include "codes/charset.h"
+#include "codes/mixups.h"
+#include "codes/numbertext.h"
+#include "codes/unicodename.h"
 #include "repair/charsets.h"
-#include "table/charset.h"
-#include "table/mixups.h"
-#include "table/numbertext.h"
-#include "table/unicodename.h"
 
 namespace {
 

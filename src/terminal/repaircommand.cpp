@@ -10,12 +10,12 @@
 #include <cstring>
 #include <memory>
 
+#include "codes/mixupname.h"
 #include "repair/stream.h"
+#include "terminal/errorline.h"
 #include "terminal/inputfile.h"
 
 namespace {
-
-constexpr const char *Program = "iso8859-2-table";
 
 // Standard output keeps this much back, as much as is looked at before
 // deciding, so that an input found wrong early writes nothing at all.
@@ -52,10 +52,6 @@ bool WriteAll(int Fd, std::string_view Bytes) {
 
 void Say(const std::string &Line) {
     std::fprintf(stderr, "%s\n", Line.c_str());
-}
-
-void SayError(const std::string &Line) {
-    std::fprintf(stderr, "%s: %s\n", Program, Line.c_str());
 }
 
 // A file written beside Path under a temporary name, then renamed over it:
@@ -221,7 +217,7 @@ int RunRepair(const RepairRequest &Request) {
             status = 1;
             continue;
         }
-        Say(Prefix(in) + repair::Describe(outcome.finding));
+        Say(Prefix(in) + codes::Describe(outcome.finding));
     }
     // OUTPUT holds every input repaired, or stays as it was.
     if (output && status != 0) {

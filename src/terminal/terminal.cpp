@@ -7,21 +7,21 @@
 #include <string>
 #include <vector>
 
+#include "codes/charset.h"
+#include "codes/lookup.h"
+#include "codes/mixupname.h"
 #include "guimodule.h"
 #include "repair/charsets.h"
 #include "repair/mixup.h"
 #include "repair/stream.h"
-#include "table/charset.h"
-#include "table/lookup.h"
 #include "terminal/checkcommand.h"
 #include "terminal/codeargument.h"
 #include "terminal/codetext.h"
 #include "terminal/commandline.h"
+#include "terminal/errorline.h"
 #include "terminal/repaircommand.h"
 
 namespace {
-
-constexpr const char *Program = "iso8859-2-table";
 
 const char *const HelpText =
     "Usage: iso8859-2-table [ARG...]\n"
@@ -68,7 +68,7 @@ struct Output {
     int status = 0;
 
     void Fail(int Status, const std::string &Message) {
-        errors += std::string(Program) + ": " + Message + '\n';
+        errors += ErrorLine(Message) + '\n';
         status = std::max(status, Status);
     }
 };
@@ -101,7 +101,7 @@ void Explain(const std::string &Text, Output &Result) {
     const repair::Finding &finding = text.outcome.finding;
     std::string line;
     if (finding.kind == repair::Finding::Kind::MixedUp) {
-        line = repair::NameOf(finding.reading) + ": " + text.repaired;
+        line = codes::MixUpName(finding.reading) + ": " + text.repaired;
         const std::u32string points = *repair::Decode(text.repaired, repair::Charset::Utf8);
         if (points.size() == 1 && codes::IsoByteOf(points.front()) >= 0) {
             line += " (" + std::to_string(codes::IsoByteOf(points.front())) + ")";
@@ -109,11 +109,11 @@ void Explain(const std::string &Text, Output &Result) {
     } else if (finding.kind == repair::Finding::Kind::Parts) {
         // Fine as a whole, with garbled words pasted in.
         for (const repair::Reading &reading : finding.parts) {
-            line += repair::NameOf(reading) + ", ";
+            line += codes::MixUpName(reading) + ", ";
         }
         line += "in parts: " + text.repaired;
         if (finding.undecided > 0) {
-            std::string left = repair::DescribeUndecided(finding.undecided);
+            std::string left = codes::DescribeUndecided(finding.undecided);
             left.front() = 'L';
             line += '\n' + left + '.';
         }
@@ -166,7 +166,7 @@ int RunTerminal(int Argc, char **Argv) {
         // A wrong command line: nothing is done.
     } else if (line.help || line.version) {
         result.out =
-            line.help ? std::string(HelpText) : std::string(Program) + " " + ISO_VERSION + "\n";
+            line.help ? std::string(HelpText) : std::string(ProgramName) + " " + ISO_VERSION + "\n";
     } else if (line.repair) {
         // It streams, so it writes as it goes rather than whole at the end.
         RepairRequest request;
@@ -192,7 +192,7 @@ int RunTerminal(int Argc, char **Argv) {
     }
     if (std::fwrite(result.out.data(), 1, result.out.size(), stdout) != result.out.size() ||
         std::fflush(stdout) != 0) {
-        std::fprintf(stderr, "%s: cannot write the output: %s\n", Program, std::strerror(errno));
+        SayError(std::string("cannot write the output: ") + std::strerror(errno));
         return 1;
     }
     return result.status;

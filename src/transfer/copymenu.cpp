@@ -6,7 +6,9 @@
 #include <QKeySequence>
 #include <QMenu>
 
-#include "table/qtcodes.h"
+#include "codes/copyforms.h"
+#include "codes/unicodename.h"
+#include "table/toqt.h"
 
 namespace {
 
@@ -20,17 +22,18 @@ QString Label(int Code, CopyForm Form) {
     }
     if (Form == CopyForm::Character) {
         // Blanks and control characters by their names.
-        const QString spoken = SpokenCharacter(Code);
-        return spoken == CopyText(Code, Form) ? CopyMenu::tr("Copy Character %1").arg(spoken)
-                                              : CopyMenu::tr("Copy Character (%1)").arg(spoken);
+        const QString spoken = ToQt(codes::SpokenCharacter(Code));
+        return spoken == ToQt(codes::CopyText(Code, Form))
+                   ? CopyMenu::tr("Copy Character %1").arg(spoken)
+                   : CopyMenu::tr("Copy Character (%1)").arg(spoken);
     }
     if (Form == CopyForm::Utf8Bytes) {
         // ASCII is one byte in UTF-8, everything above it more.
         return (Code < 0x80 ? CopyMenu::tr("Copy UTF-8 Byte %1")
                             : CopyMenu::tr("Copy UTF-8 Bytes %1"))
-            .arg(CopyText(Code, Form));
+            .arg(ToQt(codes::CopyText(Code, Form)));
     }
-    return CopyMenu::tr("Copy %1").arg(CopyText(Code, Form));
+    return CopyMenu::tr("Copy %1").arg(ToQt(codes::CopyText(Code, Form)));
 }
 
 }  // namespace
@@ -43,7 +46,7 @@ void ShowCopyMenu(QWidget *Parent, int Code, const QPoint &Where,
         QAction *action = menu.addAction(Label(Code, form).replace('&', QLatin1String("&&")));
         action->setEnabled(Code >= 0);
         QObject::connect(action, &QAction::triggered, [Code, form] {
-            QGuiApplication::clipboard()->setText(CopyText(Code, form));
+            QGuiApplication::clipboard()->setText(ToQt(codes::CopyText(Code, form)));
         });
     }
     menu.addSeparator();

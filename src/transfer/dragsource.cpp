@@ -4,10 +4,11 @@
 #include <QMimeData>
 #include <QWidget>
 
-#include "table/qtcodes.h"
+#include "codes/copyforms.h"
+#include "table/toqt.h"
 
 void DragCharacter(QWidget *Source, int Code, const QPixmap &Look) {
-    const QString text = Code < 0 ? QString() : CopyText(Code, CopyForm::Character);
+    const QString text = Code < 0 ? QString() : ToQt(codes::CopyText(Code, CopyForm::Character));
     if (text.isEmpty()) {
         return;
     }

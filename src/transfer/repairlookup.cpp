@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include "codes/mixupname.h"
 #include "repair/shown.h"
 #include "repair/stream.h"
 
@@ -16,10 +17,7 @@ struct RepairLookUp {
 constexpr size_t ShownStart = 40;
 
 QString MixUpName(const repair::Reading &How) {
-    const QString written = QString::fromStdString(repair::NameOf(How.written));
-    const QString read = QString::fromStdString(repair::NameOf(How.read));
-    return How.times == 1 ? RepairLookUp::tr("%1 read as %2").arg(written, read)
-                          : RepairLookUp::tr("%1 read as %2 twice").arg(written, read);
+    return QString::fromStdString(codes::MixUpName(How));
 }
 
 // The start of the repaired text: its first line, cut short.

@@ -9,9 +9,10 @@
 #include <QToolTip>
 #include <QWidget>
 
+#include "codes/lookup.h"
 #include "table/hittest.h"
 #include "table/layout.h"
-#include "table/qtcodes.h"
+#include "table/toqt.h"
 #include "transfer/copymenu.h"
 #include "transfer/dragsource.h"
 #include "transfer/repairlookup.h"
@@ -87,16 +88,17 @@ void TableTransfer::LookUpClipboard() {
 void TableTransfer::LookUp(const QString &Text, const QPoint &At) {
     const quint64 lookUp = ++lookUps;
     repaired.clear();
-    const TextLookup found = LookUpText(Text);
+    const codes::TextLookup found = codes::LookUpText(FromQt(Text));
+    const QString message = ToQt(found.message);
     if (found.code >= 0) {
         site.SelectCode(found.code);
-        Say(found.message, CellZone(found.code).center());
+        Say(message, CellZone(found.code).center());
         return;
     }
     if (!IsText(Text)) {
-        Say(found.message, At);
+        Say(message, At);
     } else if (Text.size() < LongText) {
-        Show(LookUpRepair(Text), found.message, At);
+        Show(LookUpRepair(Text), message, At);
     } else {
         // Megabytes take a moment: the window goes on meanwhile.
         repairs.remove_if([](const std::future<void> &Each) {
@@ -108,7 +110,7 @@ void TableTransfer::LookUp(const QString &Text, const QPoint &At) {
                 this,
                 [=] {
                     if (lookUp == lookUps) {
-                        Show(result, found.message, At);
+                        Show(result, message, At);
                     }
                 },
                 Qt::QueuedConnection);

@@ -5,14 +5,15 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include "codes/charset.h"
 #include "page/tablepage.h"
-#include "table/qtcodes.h"
+#include "table/toqt.h"
 #include "window/errorreport.h"
 #include "window/pdffile.h"
 #include "window/printoutcome.h"
 
 void CopyCharToClipboard(int Code) {
-    const QString text = Code == 0 ? QString() : IsoText(Code);
+    const QString text = Code == 0 ? QString() : ToQt(codes::IsoText(Code));
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->setText(text);
     // Where there is a primary selection, a middle click pastes it too.

@@ -5,7 +5,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "table/translate.h"
+#include "codes/translate.h"
 
 bool MessagesInCLocale() {
     for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {

@@ -14,11 +14,14 @@
 #include <QShortcut>
 #include <QtMath>
 
+#include "codes/mixups.h"
+#include "codes/numbertext.h"
+#include "codes/unicodename.h"
 #include "table/fontfamily.h"
 #include "table/hittest.h"
 #include "table/layout.h"
-#include "table/qtcodes.h"
 #include "table/tablepainter.h"
+#include "table/toqt.h"
 #include "transfer/copymenu.h"
 #include "window/accessibility.h"
 #include "window/commands.h"
@@ -267,9 +270,11 @@ QString TForm1::SelectionDescription() const {
         return tr("No character selected");
     }
     return tr("%1, decimal %2, hexadecimal %3, octal %4, binary %5, column %6, row %7, %8")
-        .arg(SpokenCharacter(code), QString::number(code), DecToHex(code, 1), DecToOct(code, 1),
-             DecToBin(code, 8), QString::number(code % 16 + 1), QString::number(code / 16 + 1),
-             MixUpLines(code).join(QStringLiteral(", ")));
+        .arg(ToQt(codes::SpokenCharacter(code)), QString::number(code),
+             ToQt(codes::DecToHex(code, 1)), ToQt(codes::DecToOct(code, 1)),
+             ToQt(codes::DecToBin(code, 8)), QString::number(code % 16 + 1),
+             QString::number(code / 16 + 1),
+             ToQt(codes::MixUpLines(code)).join(QStringLiteral(", ")));
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent *Event) {
@@ -341,7 +346,7 @@ void TForm1::Edit1KeyDown(int Key) {
 void TForm1::Edit1Change() {
     // Writing the box raises this handler again for the written text; writing
     // only when the text changes keeps the box's undo history otherwise.
-    const QString digits = DigitsOnly(Edit1->text());
+    const QString digits = ToQt(codes::DigitsOnly(FromQt(Edit1->text())));
     if (digits != Edit1->text()) {
         Edit1->setText(digits);
     }

@@ -1,8 +1,9 @@
 #include "window/tableaccessible.h"
 
+#include "codes/unicodename.h"
 #include "table/hittest.h"
 #include "table/layout.h"
-#include "table/qtcodes.h"
+#include "table/toqt.h"
 #include "window/tableimage.h"
 
 namespace {
@@ -27,9 +28,9 @@ public:
     QString text(QAccessible::Text Type) const override {
         switch (Type) {
             case QAccessible::Name:
-                return CellName(code);
+                return ToQt(codes::CellName(code));
             case QAccessible::Description:
-                return SpokenDetails(code);
+                return ToQt(codes::SpokenDetails(code));
             default:
                 return {};
         }

@@ -10,8 +10,10 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include "codes/mixups.h"
+#include "codes/unicodename.h"
 #include "table/hittest.h"
-#include "table/qtcodes.h"
+#include "table/toqt.h"
 #include "window/tableaccessible.h"
 
 TableImage::TableImage(std::function<const QImage &()> Picture, QWidget *Parent)
@@ -69,7 +71,8 @@ bool OutlineShape::event(QEvent *Event) {
             QToolTip::hideText();
             Event->ignore();
         } else {
-            const QStringList lines = QStringList{CodeDetails(code)} + MixUpLines(code);
+            const QStringList lines =
+                QStringList{ToQt(codes::CodeDetails(code))} + ToQt(codes::MixUpLines(code));
             QToolTip::showText(help->globalPos(), lines.join(QLatin1Char('\n')), this);
         }
         return true;

@@ -8,10 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "codes/charset.h"
+#include "codes/lookup.h"
 #include "repair/charsets.h"
-#include "table/charset.h"
-#include "table/garbled.h"
-#include "table/lookup.h"
 #include "terminal/codeargument.h"
 #include "terminal/commandline.h"
 
@@ -66,9 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size) {
     Require(found.code >= -1 && found.code <= 255);
     RequireShowable(found.message);
     if (found.how) {
-        const std::optional<std::string> garbled =
-            codes::Garble(codes::IsoText(found.code), *found.how);
-        Require(garbled && bytes.find(*garbled) != std::string::npos);
+        const std::optional<std::u32string> garbled =
+            repair::Garble(std::u32string(1, codes::IsoChar(found.code)), *found.how);
+        Require(garbled && bytes.find(repair::Utf8(*garbled)) != std::string::npos);
     }
     return 0;
 }

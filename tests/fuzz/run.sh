@@ -12,18 +12,21 @@ target=${4:-fuzz_repair}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# Each target is built from the sources the build itself lists for the
+# libraries it exercises.
 case "$target" in
-    fuzz_repair) sources=() seeds=$here/corpus rate=2000 ;;
-    fuzz_arguments)
-        sources=("$source_dir"/src/table/{translate,charset,numbertext,unicodename,mixups,garbled}.cpp
-                 "$source_dir"/src/table/{copyforms,lookup}.cpp
-                 "$source_dir"/src/terminal/{commandline,codeargument}.cpp)
-        seeds=$here/arguments rate=12000 ;;
+    fuzz_repair) libraries=(repair) seeds=$here/corpus rate=2000 ;;
+    fuzz_arguments) libraries=(repair codes terminal) seeds=$here/arguments rate=12000 ;;
     *) echo "no fuzz target $target" >&2; exit 2 ;;
 esac
+sources=()
+for library in "${libraries[@]}"; do
+    mapfile -t listed < "$build_dir/src/$library.sources"
+    sources+=("${listed[@]}")
+done
 clang++ -std=c++17 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-    -I"$source_dir/src" -I"$build_dir/src" \
-    "$source_dir"/src/repair/*.cpp "${sources[@]}" "$here/$target.cpp" -o "$work/$target"
+    -DISO_VERSION='"fuzz"' -I"$source_dir/src" -I"$build_dir/src" \
+    "${sources[@]}" "$here/$target.cpp" -o "$work/$target" -ldl
 # New inputs go to a corpus of this run's own; the kept seeds stay as they are.
 mkdir "$work/corpus"
 cd "$work"

@@ -1,4 +1,4 @@
-#include "table/numbertext.h"
+#include "codes/numbertext.h"
 
 namespace codes {
 namespace {

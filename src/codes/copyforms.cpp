@@ -1,9 +1,9 @@
-#include "table/copyforms.h"
+#include "codes/copyforms.h"
 
-#include "table/charset.h"
-#include "table/mixups.h"
-#include "table/numbertext.h"
-#include "table/unicodename.h"
+#include "codes/charset.h"
+#include "codes/mixups.h"
+#include "codes/numbertext.h"
+#include "codes/unicodename.h"
 
 namespace codes {
 

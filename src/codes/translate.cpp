@@ -1,4 +1,4 @@
-#include "table/translate.h"
+#include "codes/translate.h"
 
 #include <vector>
 

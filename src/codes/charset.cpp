@@ -1,4 +1,4 @@
-#include "table/charset.h"
+#include "codes/charset.h"
 
 #include "repair/charsets.h"
 

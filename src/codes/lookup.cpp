@@ -1,10 +1,12 @@
-#include "table/lookup.h"
+#include "codes/lookup.h"
 
+#include <algorithm>
+
+#include "codes/charset.h"
+#include "codes/mixupname.h"
+#include "codes/translate.h"
 #include "repair/charsets.h"
 #include "repair/shown.h"
-#include "table/charset.h"
-#include "table/garbled.h"
-#include "table/translate.h"
 
 namespace codes {
 namespace {
@@ -61,9 +63,24 @@ int ByteOf(std::u32string_view Text) {
     return Text.size() == 1 ? IsoByteOf(Text.front()) : -1;
 }
 
-constexpr MixUp CharacterMixUps[] = {MixUp::Utf8AsWindows1250, MixUp::Utf8AsLatin1,
-                                     MixUp::Utf8AsLatin2, MixUp::Latin2AsWindows1250,
-                                     MixUp::Latin2AsLatin1};
+using repair::Charset;
+
+// The ways one ISO 8859-2 character is garbled: its UTF-8 bytes, or its
+// byte, read in another encoding.
+constexpr repair::Reading CharacterReadings[] = {
+    {Charset::Utf8, Charset::Windows1250},    {Charset::Utf8, Charset::Iso8859_1},
+    {Charset::Utf8, Charset::Iso8859_2},      {Charset::Iso8859_2, Charset::Windows1250},
+    {Charset::Iso8859_2, Charset::Iso8859_1},
+};
+
+// The engine reads the bytes Windows-1250 leaves undefined as the C1
+// controls of the same number, as browsers do; but no byte of Windows-1250
+// stands for one, so a text holding one was not read as Windows-1250.
+bool CouldBeReadAs(std::u32string_view Text, Charset Read) {
+    return Read != Charset::Windows1250 || std::none_of(Text.begin(), Text.end(), [](char32_t C) {
+               return C >= 0x80 && C <= 0x9F;
+           });
+}
 
 // Text as one character, or as the garbled form of one; code -1 when neither.
 TextLookup Read(std::u32string_view Text) {
@@ -71,17 +88,20 @@ TextLookup Read(std::u32string_view Text) {
     if (byte >= 0 || Text.empty() || Text.size() > LongestGarbled) {
         return {byte, {}, {}};
     }
-    const std::string text = repair::Utf8(Text);
-    for (const MixUp how : CharacterMixUps) {
-        const std::optional<std::string> unmixed = Unmix(text, how);
-        const int repaired = unmixed ? ByteOf(Characters(*unmixed)) : -1;
+    for (const repair::Reading &how : CharacterReadings) {
+        if (!CouldBeReadAs(Text, how.read)) {
+            continue;
+        }
+        const std::optional<std::u32string> unmixed = repair::Ungarble(Text, how);
+        const int repaired = unmixed ? ByteOf(*unmixed) : -1;
         // Nobody garbles a control character into text: "€" is no byte 128.
-        if (repaired >= 0 && !IsControl(IsoChar(repaired)) && Garble(*unmixed, how) == text) {
-            return {
-                repaired,
-                Arg(translate("LookUp", "%1 is %2 (%3): %4"),
-                    {Visible(Text), *unmixed, std::to_string(repaired), CharacterMixUpName(how)}),
-                how};
+        if (repaired >= 0 && !IsControl(IsoChar(repaired)) &&
+            repair::Garble(*unmixed, how) == Text) {
+            return {repaired,
+                    Arg(translate("LookUp", "%1 is %2 (%3): %4"),
+                        {Visible(Text), repair::Utf8(*unmixed), std::to_string(repaired),
+                         CharacterMixUpName(how)}),
+                    how};
         }
     }
     return {};

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "table/garbled.h"
+#include "repair/mixup.h"
 
 namespace codes {
 
@@ -16,9 +16,9 @@ namespace codes {
 // characters are not looked up ("€" is Windows-1250's byte 0x80, but no
 // text holds ISO 8859-2's control 0x80). Texts are UTF-8.
 struct TextLookup {
-    int code = -1;             // 0..255, or -1 when the text names none
-    std::string message;       // how a garbled text was read, or why it names none
-    std::optional<MixUp> how;  // the mix-up that garbled the character
+    int code = -1;                       // 0..255, or -1 when the text names none
+    std::string message;                 // how a garbled text was read, or why it names none
+    std::optional<repair::Reading> how;  // the mix-up that garbled the character
 };
 TextLookup LookUpText(std::string_view Text);
 

@@ -1,9 +1,9 @@
-#include "table/unicodename.h"
+#include "codes/unicodename.h"
 
+#include "codes/charset.h"
+#include "codes/numbertext.h"
+#include "codes/translate.h"
 #include "repair/shown.h"
-#include "table/charset.h"
-#include "table/numbertext.h"
-#include "table/translate.h"
 
 namespace codes {
 namespace {

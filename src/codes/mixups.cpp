@@ -1,9 +1,9 @@
-#include "table/mixups.h"
+#include "codes/mixups.h"
 
+#include "codes/charset.h"
+#include "codes/numbertext.h"
+#include "codes/translate.h"
 #include "repair/charsets.h"
-#include "table/charset.h"
-#include "table/numbertext.h"
-#include "table/translate.h"
 
 // The window shows these lines in its user's language; the terminal in
 // English.

@@ -8,7 +8,7 @@ namespace {
 
 #include "codepages.inc"
 
-static_assert(std::size(CodePages) == std::size(SingleByteCharsets),
+static_assert(std::size(CodePages) == std::size(CodePageCharsets),
               "the generated tables are of another list of code pages");
 
 // A single-byte code page's place in the generated tables.
@@ -33,7 +33,7 @@ struct ByteTable {
 const ByteTable &BytesOf(Charset Which) {
     static const auto tables = [] {
         std::array<ByteTable, std::size(CodePages)> made{};
-        for (const Charset charset : SingleByteCharsets) {
+        for (const Charset charset : CodePageCharsets) {
             ByteTable &table = made[IndexOf(charset)];
             table.direct.fill(-1);
             for (int byte = 0; byte < 256; ++byte) {
@@ -97,8 +97,11 @@ const char *NameOf(Charset Which) {
     constexpr const char *Names[] = {
         "UTF-8",
 #define CODE_PAGE(Which, Name, Converter) Name,
+#define NAME_CODE_PAGE CODE_PAGE
 #include "repair/codepages.def"
+#undef NAME_CODE_PAGE
 #undef CODE_PAGE
+        "IBM 852 unpacked by unzip as ISO 8859-1",
     };
     return Names[int(Which)];
 }
@@ -205,7 +208,7 @@ std::string DecodeToUtf8(std::string_view Bytes, Charset From) {
     // Each byte's character as UTF-8, made once for each code page.
     static const auto forms = [] {
         std::array<std::array<std::string, 256>, std::size(CodePages)> made;
-        for (const Charset charset : SingleByteCharsets) {
+        for (const Charset charset : CodePageCharsets) {
             for (int byte = 0; byte < 256; ++byte) {
                 made[IndexOf(charset)][size_t(byte)] =
                     Utf8(std::u32string(1, TableOf(charset)[byte]));

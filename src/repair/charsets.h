@@ -14,8 +14,14 @@ namespace repair {
 enum class Charset {
     Utf8,
 #define CODE_PAGE(Which, Name, Converter) Which,
+#define NAME_CODE_PAGE CODE_PAGE
 #include "repair/codepages.def"
+#undef NAME_CODE_PAGE
 #undef CODE_PAGE
+    // The bytes Debian's unzip writes for IBM 852 names of a zip from
+    // Windows, which it takes for IBM 850 and maps to ISO 8859-1: a byte
+    // it writes for no letter, or for two, reads as a noncharacter.
+    Ibm852ByUnzip,
 };
 
 inline constexpr Charset SingleByteCharsets[] = {
@@ -24,7 +30,19 @@ inline constexpr Charset SingleByteCharsets[] = {
 #undef CODE_PAGE
 };
 
-// "UTF-8", "ISO 8859-2", "Windows-1250", "IBM 852", "Mac Central European".
+// Those and the code pages only file names come in: what zip tools make of
+// a name in IBM 852.
+inline constexpr Charset CodePageCharsets[] = {
+#define CODE_PAGE(Which, Name, Converter) Charset::Which,
+#define NAME_CODE_PAGE CODE_PAGE
+#include "repair/codepages.def"
+#undef NAME_CODE_PAGE
+#undef CODE_PAGE
+    Charset::Ibm852ByUnzip,
+};
+
+// "UTF-8", "ISO 8859-2", "Windows-1250", "IBM 852", "Mac Central European",
+// "IBM 852 unpacked by unzip as ISO 8859-1".
 const char *NameOf(Charset Which);
 
 // Bytes as text: a single-byte code page reads every byte (a byte it leaves

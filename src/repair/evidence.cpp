@@ -69,6 +69,9 @@ bool ClosesWord(char32_t C) {
 // stand between letters in no text.
 bool StuckToWord(std::u32string_view Line, size_t At) {
     const char32_t c = Line[At];
+    if (c < 0xA0) {
+        return false;  // every such symbol and quote lies above
+    }
     const auto rare = [](char32_t C) { return C >= 0xA0 && SymbolOf(C) == SymbolRare; };
     const bool quote = std::u32string_view(U"«»„“”‚").find(c) != std::u32string_view::npos;
     if (!rare(c) && !quote) {
@@ -132,8 +135,8 @@ bool InLatinWord(std::u32string_view Text, size_t At) {
     return false;
 }
 
-// Whether Repaired holds a character that Text lacks and real text does not
-// hold where it stands.
+}  // namespace
+
 bool BringsInWhatTextLacks(std::u32string_view Text, std::u32string_view Repaired) {
     std::unordered_set<char32_t> had;
     std::unordered_set<char32_t> hadBlocks;
@@ -164,7 +167,18 @@ bool BringsInWhatTextLacks(std::u32string_view Text, std::u32string_view Repaire
     return false;
 }
 
-}  // namespace
+int AliensInWords(std::u32string_view Line) {
+    int aliens = 0;
+    for (size_t i = 0; i < Line.size(); ++i) {
+        const char32_t c = Line[i];
+        const bool alien = c == 0x0192 || (c >= 0x0370 && c < 0x0400) || c == 0x207F ||
+                           c == 0x20A7 || (c >= 0x2190 && c < 0x2600);
+        if (alien && InLatinWord(Line, i)) {
+            ++aliens;
+        }
+    }
+    return aliens;
+}
 
 bool Unreal(char32_t C) {
     return (C < 0x20 && C != U'\t' && C != U'\n' && C != U'\r' && C != U'\f') ||

@@ -21,6 +21,15 @@ int SignsOfMixUp(std::u32string_view Line);
 // Those and the letters foreign to Language.
 int SignsOfMixUp(std::u32string_view Line, int Language);
 
+// Whether Repaired holds a character that Text lacks and real text does not
+// hold where it stands.
+bool BringsInWhatTextLacks(std::u32string_view Text, std::u32string_view Repaired);
+
+// Characters no word of a Latin script holds, stuck to a Latin letter:
+// Greek letters, ƒ, arrows, box drawing and mathematical signs, as IBM 437
+// shows the letters of IBM 852 ("bezƒlunkov∞").
+int AliensInWords(std::u32string_view Line);
+
 // What a repair that may replace a text takes with it.
 struct Mending {
     long doubt = 0;        // how much cheaper it must read beyond the margin, or

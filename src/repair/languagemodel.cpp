@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 
 #include "repair/symbols.h"
 
@@ -12,6 +13,32 @@ namespace {
 
 // What "aB" inside a word costs: rarer than any pair of letters.
 constexpr long CaseBreakCost = 40;
+
+// SymbolOf and IsUpper looked up for the characters most text is made
+// of, the Latin letters up to Extended-A and their symbols: each is asked
+// for every character of every name and text.
+constexpr char32_t TabledEnd = 0x180;
+
+struct Letter {
+    unsigned char symbol;
+    bool upper;
+};
+
+const std::array<Letter, TabledEnd> &Letters() {
+    static const auto letters = [] {
+        std::array<Letter, TabledEnd> made{};
+        for (char32_t c = 0; c < TabledEnd; ++c) {
+            made[c] = {static_cast<unsigned char>(SymbolOf(c)), IsUpper(c)};
+        }
+        return made;
+    }();
+    return letters;
+}
+
+Letter LetterOf(char32_t C) {
+    return C < TabledEnd ? Letters()[C]
+                         : Letter{static_cast<unsigned char>(SymbolOf(C)), IsUpper(C)};
+}
 
 }  // namespace
 
@@ -24,7 +51,8 @@ std::array<long, LanguageCount> Costs(std::u32string_view Text) {
     bool previousLower = false;
     long caseBreaks = 0;
     for (const char32_t c : Text) {
-        const int symbol = SymbolOf(c);
+        const Letter known = LetterOf(c);
+        const int symbol = known.symbol;
         const int pair = previous * SymbolCount + symbol;
         // Spaces and stops in a row say nothing of a language; a word
         // list, which never has them, would price them by its length.
@@ -34,10 +62,10 @@ std::array<long, LanguageCount> Costs(std::u32string_view Text) {
             }
         }
         const bool letter = symbol != SymbolBoundary && symbol != SymbolRare;
-        if (previousLower && letter && IsUpper(c)) {
+        if (previousLower && letter && known.upper) {
             ++caseBreaks;
         }
-        previousLower = letter && !IsUpper(c) && symbol != SymbolOtherLetter;
+        previousLower = letter && !known.upper && symbol != SymbolOtherLetter;
         previous = symbol;
     }
     for (int language = 0; language < LanguageCount; ++language) {
@@ -66,18 +94,23 @@ long CostIn(std::u32string_view Text, int Language) {
     return Costs(Text)[size_t(Language)];
 }
 
-int ForeignLetters(std::u32string_view Text, int Language) {
+namespace {
+
+// ForeignLetters, up to Enough.
+int CountForeign(std::u32string_view Text, int Language, int Enough) {
     int foreign = 0;
     int previous = SymbolBoundary;
     bool name = false;           // in a word that starts with a capital
     bool sentenceStarts = true;  // where a capital tells no name
     for (const char32_t c : Text) {
-        const int symbol =
-            c < 0x80 ? (IsUpper(c) || (c >= U'a' && c <= U'z') ? SymbolOf(c) : SymbolBoundary)
-                     : SymbolOf(c);
+        const Letter known = LetterOf(c);
+        const bool upper = known.upper;
+        // (Below 0x80 SymbolOf gives letters their symbol and all else the
+        // boundary already.)
+        const int symbol = known.symbol;
         const bool letter = symbol >= SymbolFirstLetter && symbol < SymbolOtherLetter;
         if (previous == SymbolBoundary) {
-            name = letter && IsUpper(c) && !sentenceStarts;
+            name = letter && upper && !sentenceStarts;
         }
         if (c == U'.' || c == U'!' || c == U'?' || c == U'\n' || c == U':') {
             sentenceStarts = true;
@@ -87,7 +120,7 @@ int ForeignLetters(std::u32string_view Text, int Language) {
         // Pairs of two ASCII letters say little of a mix-up, and names
         // travel: "Vaľková" in Czech, "Győr" in Polish.
         const bool wide = symbol >= 27 || previous >= 27;
-        if (name && previous != SymbolBoundary && !IsUpper(c)) {
+        if (name && previous != SymbolBoundary && !upper) {
             // neither a sign nor a pair to judge
         } else if (letter && !NativeLetters[Language][symbol]) {
             ++foreign;
@@ -97,9 +130,47 @@ int ForeignLetters(std::u32string_view Text, int Language) {
                 ++foreign;
             }
         }
+        if (foreign >= Enough) {
+            break;
+        }
         previous = symbol;
     }
     return foreign;
+}
+
+}  // namespace
+
+int ForeignLetters(std::u32string_view Text, int Language) {
+    return CountForeign(Text, Language, INT_MAX);
+}
+
+bool NativeToSome(std::u32string_view Text) {
+    // The languages that have each of its letters are asked first: mostly
+    // the first of them holds its pairs too.
+    static const auto having = [] {
+        std::array<unsigned, SymbolCount> made{};
+        for (int language = 0; language < LanguageCount; ++language) {
+            for (int symbol = 0; symbol < SymbolCount; ++symbol) {
+                made[size_t(symbol)] |= NativeLetters[language][symbol] ? 1u << language : 0;
+            }
+        }
+        return made;
+    }();
+    unsigned likely = (1u << LanguageCount) - 1;
+    for (const char32_t c : Text) {
+        const int symbol = SymbolOf(c);
+        if (symbol >= 27 && symbol < SymbolOtherLetter) {
+            likely &= having[size_t(symbol)];
+        }
+    }
+    for (const bool first : {true, false}) {
+        for (int language = 0; language < LanguageCount; ++language) {
+            if (bool(likely & (1u << language)) == first && CountForeign(Text, language, 1) == 0) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 int OwnLanguage(std::u32string_view Text) {

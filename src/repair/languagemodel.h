@@ -21,6 +21,11 @@ long CostIn(std::u32string_view Text, int Language);
 // most texts of that language, some for one garbled.
 int ForeignLetters(std::u32string_view Text, int Language);
 
+// Whether some language holds every letter of Text and every pair of them:
+// OwnLanguage's foreign letters are none. Quicker than asking it, for it
+// stops at the first such language, trying the one that was last first.
+bool NativeToSome(std::u32string_view Text);
+
 // The language Text fits best of those with the fewest foreign letters:
 // the most charitable reading of it. Letters decide before their pairs,
 // which a word repeated can sway ("AACR AACR … federalizační" as French).

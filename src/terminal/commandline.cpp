@@ -47,14 +47,20 @@ int QtOptionLength(int Argc, char **Argv, int At) {
     return 0;
 }
 
-enum Option { Table = 256, Explain, Pdf, Repair, Check, InPlace, Version };
+enum Option { Table = 256, Explain, Pdf, Repair, Check, Names, InPlace, Version };
 
 constexpr struct option Options[] = {
-    {"help", no_argument, nullptr, 'h'},         {"version", no_argument, nullptr, Version},
-    {"table", no_argument, nullptr, Table},      {"explain", required_argument, nullptr, Explain},
-    {"pdf", required_argument, nullptr, Pdf},    {"repair", no_argument, nullptr, Repair},
-    {"check", no_argument, nullptr, Check},      {"output", required_argument, nullptr, 'o'},
-    {"in-place", no_argument, nullptr, InPlace}, {nullptr, 0, nullptr, 0},
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, Version},
+    {"table", no_argument, nullptr, Table},
+    {"explain", required_argument, nullptr, Explain},
+    {"pdf", required_argument, nullptr, Pdf},
+    {"repair", no_argument, nullptr, Repair},
+    {"check", no_argument, nullptr, Check},
+    {"output", required_argument, nullptr, 'o'},
+    {"in-place", no_argument, nullptr, InPlace},
+    {"names", no_argument, nullptr, Names},
+    {nullptr, 0, nullptr, 0},
 };
 
 bool IsNegativeNumber(const char *Arg) {
@@ -127,6 +133,9 @@ CommandLine ReadCommandLine(int Argc, char **Argv) {
             case Check:
                 line.check = true;
                 break;
+            case Names:
+                line.names = true;
+                break;
             case InPlace:
                 line.inPlace = true;
                 break;
@@ -162,11 +171,17 @@ CommandLine ReadCommandLine(int Argc, char **Argv) {
         return line;
     }
     const int modes = int(line.table) + int(!line.explain.empty()) + int(!line.pdf.empty()) +
-                      int(line.repair) + int(line.check);
+                      int(line.repair) + int(line.check) + int(line.names);
     if (modes > 1 || line.explain.size() > 1 || line.pdf.size() > 1) {
-        fail("--table, --explain, --pdf, --repair and --check each go alone, once");
-    } else if ((!line.output.empty() || line.inPlace) && !line.repair) {
-        fail("-o and --in-place go with --repair");
+        fail("--table, --explain, --pdf, --repair, --check and --names each go alone, once");
+    } else if (!line.output.empty() && !line.repair) {
+        fail("-o goes with --repair");
+    } else if (line.inPlace && !line.repair && !line.names) {
+        fail("--in-place goes with --repair or --names");
+    } else if (line.names && line.arguments.empty()) {
+        fail("--names needs a PATH to walk");
+    } else if (line.names) {
+        // Its arguments are paths, any number of them; "-" is a file.
     } else if (line.output.size() > 1 || (!line.output.empty() && line.inPlace)) {
         fail("--repair takes one -o, or --in-place");
     } else if (line.inPlace && (line.arguments.empty() || Contains(line.arguments, "-"))) {

@@ -14,9 +14,10 @@ struct CommandLine {
     std::vector<std::string> pdf;      // --pdf's FILE
     bool repair = false;
     bool check = false;
+    bool names = false;
     std::vector<std::string> output;  // -o
     bool inPlace = false;
-    std::vector<std::string> arguments;  // codes to look up, or files to repair or check
+    std::vector<std::string> arguments;  // codes to look up, files to repair or check, paths
     std::vector<std::string> errors;     // what is wrong with it: nothing is to be done
 };
 

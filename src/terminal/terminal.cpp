@@ -19,6 +19,7 @@
 #include "terminal/codetext.h"
 #include "terminal/commandline.h"
 #include "terminal/errorline.h"
+#include "terminal/namescommand.h"
 #include "terminal/repaircommand.h"
 
 namespace {
@@ -29,6 +30,7 @@ const char *const HelpText =
     "       iso8859-2-table --explain TEXT\n"
     "       iso8859-2-table --repair [-o OUTPUT | --in-place] [FILE...]\n"
     "       iso8859-2-table --check [FILE...]\n"
+    "       iso8859-2-table --names [--in-place] PATH...\n"
     "       iso8859-2-table --pdf FILE [ARG]\n"
     "\n"
     "Shows the 256 codes of ISO 8859-2 (Latin-2). Without arguments it opens its\n"
@@ -44,13 +46,19 @@ const char *const HelpText =
     "                  UTF-8; legacy ISO 8859-2, Windows-1250, IBM 852, Mac\n"
     "                  Central European, ISO 8859-1 and UTF-16 text is converted\n"
     "  -o OUTPUT       with --repair: write to OUTPUT, whole or not at all\n"
-    "  --in-place      with --repair: replace each FILE that needed repair\n"
+    "  --in-place      with --repair: replace each FILE that needed repair; with\n"
+    "                  --names: rename, never over an existing name\n"
     "  --check         point at every garbled stretch of each FILE (standard input\n"
     "                  when none, or for -), one line each, as compilers do:\n"
     "                  FILE:LINE:COLUMN: MIX-UP: \u201CGARBLED\u201D should be "
     "\u201CREPAIRED\u201D;\n"
     "                  a FILE in a legacy encoding gets FILE: ENCODING, not UTF-8.\n"
     "                  It points at exactly what --repair changes.\n"
+    "  --names         find the garbled file names under each PATH (a file or a\n"
+    "                  folder, walked without following symbolic links) and say\n"
+    "                  how each would be renamed: DIR: 'OLD' -> 'NEW' (WHAT);\n"
+    "                  a name that is not UTF-8 is converted. The names of one\n"
+    "                  run are decided together; a correct name is never renamed\n"
     "  --pdf FILE      write the page the Print button prints to the PDF file\n"
     "                  FILE, with ARG's code on the green square\n"
     "  -h, --help      show this help and exit\n"
@@ -60,7 +68,8 @@ const char *const HelpText =
     "\n"
     "Exit status: 0 when done; 1 when an argument names no code of ISO 8859-2,\n"
     "no mix-up explains TEXT, --check found anything, a file cannot be read, is\n"
-    "not text or cannot be written; 2 for a wrong command line.\n";
+    "not text or cannot be written, --names found a name to rename (with\n"
+    "--in-place: left one); 2 for a wrong command line.\n";
 
 struct Output {
     std::string out;
@@ -176,6 +185,8 @@ int RunTerminal(int Argc, char **Argv) {
         return RunRepair(request);
     } else if (line.check) {
         return RunCheck(line.arguments);
+    } else if (line.names) {
+        return RunNames({line.arguments, line.inPlace});
     } else if (line.table) {
         result.out = TextTable();
     } else if (!line.explain.empty()) {

@@ -17,11 +17,13 @@ run_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libqt6printsupp
               hunspell-de-de hunspell-en-us hunspell-fr-classical hunspell-es hunspell-it
               hunspell-pt-pt hunspell-ro)
 package_packages=(dpkg-dev file)
-bench_packages=(libbenchmark-dev xvfb ascii valgrind time uchardet enca strace man-db bsdextrautils)
+bench_packages=(libbenchmark-dev xvfb ascii valgrind time uchardet enca strace man-db bsdextrautils
+                unzip libarchive-tools convmv python3)
 test_packages=(clang-format xvfb xdotool xclip poppler-utils libx11-dev desktop-file-utils
                appstream valgrind lintian cups-daemon cups-client openbox xfwm4 dbus-daemon
                dbus-bin wmctrl x11-utils weston xwayland qt6-wayland at-spi2-core
-               libatspi2.0-dev libgtest-dev orca wl-clipboard xfce4-settings locales clang libclang-rt-14-dev)
+               libatspi2.0-dev libgtest-dev orca wl-clipboard xfce4-settings locales clang libclang-rt-14-dev
+               unzip libarchive-tools convmv python3 tar util-linux)
 
 case "$mode" in
     run) packages=("${run_packages[@]}") ;;

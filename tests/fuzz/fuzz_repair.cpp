@@ -8,8 +8,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <cwctype>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,65 +15,7 @@
 #include "repair/mixup.h"
 #include "repair/stream.h"
 
-namespace {
-
-// Whether Word has a capital after a small letter. Such a word is no
-// ordinary word, and the Czech dictionary holds Polish names garbled so:
-// "GwóĽdĽ", "WoĽniak" (ź written in ISO 8859-2, read as Windows-1250).
-bool CapitalAfterSmall(const std::string &Word) {
-    const std::optional<std::u32string> text = repair::Decode(Word, repair::Charset::Utf8);
-    for (size_t i = 1; text && i < text->size(); ++i) {
-        if (std::iswlower(wint_t((*text)[i - 1])) && std::iswupper(wint_t((*text)[i]))) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// The words of each dictionary the engine learned from, as UTF-8.
-std::vector<std::vector<std::string>> Dictionaries;
-
-void LoadDictionaries() {
-    const char *folder = std::getenv("HUNSPELL_DIR");
-    const std::string dir = folder != nullptr ? folder : "/usr/share/hunspell";
-    for (const char *name : {"cs_CZ", "pl_PL", "sk_SK", "hu_HU", "sl_SI", "hr_HR", "de_DE", "en_US",
-                             "fr", "es_ES", "it_IT", "pt_PT", "ro_RO"}) {
-        std::ifstream aff(dir + "/" + name + ".aff");
-        std::string line;
-        bool latin2 = false;
-        while (std::getline(aff, line)) {
-            latin2 = latin2 || line.rfind("SET ISO8859-2", 0) == 0;
-        }
-        std::ifstream dic(dir + "/" + name + ".dic");
-        std::getline(dic, line);  // the word count
-        std::vector<std::string> words;
-        while (std::getline(dic, line)) {
-            std::string word = line.substr(0, line.find_first_of("/\t \r"));
-            if (latin2) {
-                word = repair::DecodeToUtf8(word, repair::Charset::Iso8859_2);
-            }
-            if (word.size() > 1 && !CapitalAfterSmall(word)) {
-                words.push_back(word);
-            }
-        }
-        if (!words.empty()) {
-            Dictionaries.push_back(std::move(words));
-        }
-    }
-}
-
-// Words chosen by Data from one dictionary, a space between them.
-std::string DictionaryText(const uint8_t *Data, size_t Size) {
-    const std::vector<std::string> &words = Dictionaries[Data[0] % Dictionaries.size()];
-    std::string text;
-    for (size_t at = 1; at + 3 <= Size && at < 1 + 3 * 16; at += 3) {
-        const size_t pick = size_t(Data[at]) << 16 | size_t(Data[at + 1]) << 8 | Data[at + 2];
-        text += (text.empty() ? "" : " ") + words[pick % words.size()];
-    }
-    return text + "\n";
-}
-
-}  // namespace
+#include "dictionaries.h"
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
     std::setlocale(LC_CTYPE, "C.UTF-8");  // the case of every letter

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds a fuzz target with clang, AddressSanitizer and UBSan, and runs it
 # for a bounded time from the seed corpus kept here: fuzz_repair, the repair
-# engine, on the seeds in corpus/; fuzz_arguments, the command line and the
+# engine, on the seeds in corpus/; fuzz_names, the decision on file names,
+# on those in names/; fuzz_arguments, the command line and the
 # look-up of a dropped text, on those in arguments/.
 # Usage: run.sh SOURCE_DIR BUILD_DIR [SECONDS [TARGET]]
 set -euo pipefail
@@ -16,6 +17,7 @@ trap 'rm -rf "$work"' EXIT
 # libraries it exercises.
 case "$target" in
     fuzz_repair) libraries=(repair) seeds=$here/corpus rate=2000 ;;
+    fuzz_names) libraries=(repair) seeds=$here/names rate=2000 ;;
     fuzz_arguments) libraries=(repair codes terminal) seeds=$here/arguments rate=12000 ;;
     *) echo "no fuzz target $target" >&2; exit 2 ;;
 esac

@@ -1,7 +1,6 @@
 #include "repair/names.h"
 
 #include <algorithm>
-#include <map>
 #include <tuple>
 
 #include "repair/damage.h"

@@ -173,6 +173,17 @@ bool NativeToSome(std::u32string_view Text) {
     return false;
 }
 
+int FewestForeignLetters(std::u32string_view Text) {
+    if (NativeToSome(Text)) {
+        return 0;
+    }
+    int fewest = INT_MAX;
+    for (int language = 0; language < LanguageCount && fewest > 0; ++language) {
+        fewest = std::min(fewest, CountForeign(Text, language, fewest));
+    }
+    return fewest;
+}
+
 int OwnLanguage(std::u32string_view Text) {
     const std::array<long, LanguageCount> costs = Costs(Text);
     int best = 0;

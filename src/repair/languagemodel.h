@@ -26,6 +26,11 @@ int ForeignLetters(std::u32string_view Text, int Language);
 // stops at the first such language, trying the one that was last first.
 bool NativeToSome(std::u32string_view Text);
 
+// ForeignLetters(Text, OwnLanguage(Text)), the fewest of any language,
+// without the costs: each language is counted only as far as the best so
+// far.
+int FewestForeignLetters(std::u32string_view Text);
+
 // The language Text fits best of those with the fewest foreign letters:
 // the most charitable reading of it. Letters decide before their pairs,
 // which a word repeated can sway ("AACR AACR … federalizační" as French).

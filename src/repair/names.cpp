@@ -19,9 +19,9 @@ bool IsAscii(std::string_view Name) {
 }
 
 // The signs of a mix-up a name read in an encoding shows, in the language
-// it reads best as.
+// it reads best as: SignsOfMixUp(Text, OwnLanguage(Text)).
 long SignsIn(std::u32string_view Text) {
-    return SignsOfMixUp(Text, OwnLanguage(Text));
+    return SignsOfMixUp(Text) + FewestForeignLetters(Text);
 }
 
 }  // namespace
@@ -149,8 +149,13 @@ void NameSurvey::Decide() {
         } else {
             for (size_t e = 0; e < NameEncodings().size(); ++e) {
                 std::u32string decoded = *Decode(name, NameEncodings()[e]);
-                const long signs = SignsIn(decoded);
-                const long cost = Cost(decoded);
+                // The code pages share most letters: a reading made already
+                // is not weighed again.
+                const auto same =
+                    std::find_if(entry.candidates.begin(), entry.candidates.end(),
+                                 [&](const Candidate &Other) { return Other.text == decoded; });
+                const long signs = same != entry.candidates.end() ? same->signs : SignsIn(decoded);
+                const long cost = same != entry.candidates.end() ? same->cost : Cost(decoded);
                 entry.candidates.push_back({e, std::move(decoded), signs, 0, cost});
             }
         }

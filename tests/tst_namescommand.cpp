@@ -285,6 +285,7 @@ private slots:
     void unzipWritesWhatTheTableSays();
     void garbledTreesAreRepairedExactly_data();
     void garbledTreesAreRepairedExactly();
+    void eachFolderDecidesItsOwnNames();
     void cleanTreesAreLeftAlone();
     void conflictsKeepBoth();
     void foldersThatCannotBeReadOrWritten();
@@ -483,6 +484,32 @@ void TestNamesCommand::garbledTreesAreRepairedExactly() {
     const Run again = Names({"--in-place", QFile::decodeName(tree)});
     QCOMPARE(again.out, QByteArray());
     QCOMPARE(again.status, 0);
+}
+
+void TestNamesCommand::eachFolderDecidesItsOwnNames() {
+    // Two archives unpacked side by side, one of ISO 8859-2 names and one
+    // of IBM 852, with a Windows-1250 name strayed among the first: each
+    // folder's names tell its encoding, and the stray's own bytes its own.
+    const QByteArray root = Fresh("folders");
+    const QStringList names = {"Příliš žluťoučký kůň.txt",   "Účetnictví 2023.ods",
+                               "Żółw i Gdańsk.doc",          "Ďateľ a kôň.odt",
+                               "Árvíztűrő tükörfúrógép.pdf", "Čebela in žaba.txt"};
+    QSet<QByteArray> expected;
+    for (const auto &[folder, encoding] :
+         {std::pair<QByteArray, const char *>{"old", "ISO-8859-2"}, {"zip", "CP852"}}) {
+        mkdir(root + '/' + folder, 0755);
+        expected.insert(folder);
+        for (const QString &name : names) {
+            QVERIFY(Write(root + '/' + folder + '/' + Encoded(name, encoding), "x"));
+            expected.insert(folder + '/' + name.toUtf8());
+        }
+    }
+    QVERIFY(Write(root + "/old/" + Encoded("Šťastný Ťapka.txt", "CP1250"), "x"));
+    expected.insert("old/Šťastný Ťapka.txt");
+    const Run run = Names({"--in-place", QFile::decodeName(root)});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(Paths(root), expected);
 }
 
 void TestNamesCommand::cleanTreesAreLeftAlone() {

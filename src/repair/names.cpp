@@ -204,13 +204,23 @@ NameVerdict NameSurvey::VerdictOf(std::string_view Name, size_t Folder) const {
     }
     if (!entry.utf8) {
         // It must become UTF-8: in the encoding of its folder or tree,
-        // unless that shows more signs of a mix-up in it than another.
+        // unless that reads it as what no name holds (a byte it leaves
+        // undefined, a control) where another does not, or shows clearly
+        // more signs of a mix-up. A letter or two of a neighbour's name
+        // ("Paździora" among Czech names) is no such sign.
+        const auto unreal = [](const Candidate *C) {
+            return std::count_if(C->text.begin(), C->text.end(), Unreal);
+        };
         const Candidate *best = *std::min_element(
-            candidates.begin(), candidates.end(), [](const Candidate *A, const Candidate *B) {
-                return std::tie(A->signs, A->cost) < std::tie(B->signs, B->cost);
+            candidates.begin(), candidates.end(), [&](const Candidate *A, const Candidate *B) {
+                return std::make_tuple(unreal(A), A->signs, A->cost) <
+                       std::make_tuple(unreal(B), B->signs, B->cost);
             });
         const Candidate *usual = &entry.candidates[byLegacy.encoding];
-        const Candidate &chosen = usual->signs > best->signs ? *best : *usual;
+        constexpr long ClearlyMore = 3;
+        const bool worse =
+            unreal(usual) > unreal(best) || usual->signs >= best->signs + ClearlyMore;
+        const Candidate &chosen = worse ? *best : *usual;
         verdict.kind = NameVerdict::Kind::Repaired;
         verdict.repaired = Utf8(chosen.text);
         verdict.utf8 = false;

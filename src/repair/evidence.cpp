@@ -167,15 +167,24 @@ bool BringsInWhatTextLacks(std::u32string_view Text, std::u32string_view Repaire
     return false;
 }
 
-int AliensInWords(std::u32string_view Line) {
+int AliensInWords(std::u32string_view Line, int LeastLetters) {
     int aliens = 0;
     for (size_t i = 0; i < Line.size(); ++i) {
         const char32_t c = Line[i];
         const bool alien = c == 0x0192 || (c >= 0x0370 && c < 0x0400) || c == 0x207F ||
                            c == 0x20A7 || (c >= 0x2190 && c < 0x2600);
-        if (alien && InLatinWord(Line, i)) {
-            ++aliens;
+        if (!alien || !InLatinWord(Line, i)) {
+            continue;
         }
+        // The Latin letters of its word.
+        int letters = 0;
+        for (size_t j = i; j > 0 && !IsWordEdge(Line[j - 1]); --j) {
+            letters += IsLatinLetter(Line[j - 1]);
+        }
+        for (size_t j = i + 1; j < Line.size() && !IsWordEdge(Line[j]); ++j) {
+            letters += IsLatinLetter(Line[j]);
+        }
+        aliens += letters >= LeastLetters;
     }
     return aliens;
 }

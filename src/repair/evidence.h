@@ -27,8 +27,9 @@ bool BringsInWhatTextLacks(std::u32string_view Text, std::u32string_view Repaire
 
 // Characters no word of a Latin script holds, stuck to a Latin letter:
 // Greek letters, ƒ, arrows, box drawing and mathematical signs, as IBM 437
-// shows the letters of IBM 852 ("bezƒlunkov∞").
-int AliensInWords(std::u32string_view Line);
+// shows the letters of IBM 852 ("bezƒlunkov∞"); only in words of
+// LeastLetters Latin letters or more, where given.
+int AliensInWords(std::u32string_view Line, int LeastLetters = 1);
 
 // What a repair that may replace a text takes with it.
 struct Mending {

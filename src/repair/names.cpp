@@ -6,6 +6,7 @@
 #include "repair/damage.h"
 #include "repair/evidence.h"
 #include "repair/languagemodel.h"
+#include "repair/symbols.h"
 
 namespace repair {
 namespace {
@@ -22,6 +23,22 @@ bool IsAscii(std::string_view Name) {
 // it reads best as: SignsOfMixUp(Text, OwnLanguage(Text)).
 long SignsIn(std::u32string_view Text) {
     return SignsOfMixUp(Text) + FewestForeignLetters(Text);
+}
+
+// How often a capital follows a small letter in Text: garbled names are
+// full of them ("PĹ™ĂliĹˇ"), and a repair that brings one in ("où" read
+// back as "oŚ", a known word but for its case) is no repair.
+int CaseBreaks(std::u32string_view Text) {
+    int breaks = 0;
+    for (size_t i = 1; i < Text.size(); ++i) {
+        const int before = SymbolOf(Text[i - 1]);
+        const int here = SymbolOf(Text[i]);
+        const bool lower =
+            before >= SymbolFirstLetter && before < SymbolOtherLetter && !IsUpper(Text[i - 1]);
+        breaks +=
+            lower && here >= SymbolFirstLetter && here < SymbolOtherLetter && IsUpper(Text[i]);
+    }
+    return breaks;
 }
 
 }  // namespace
@@ -117,7 +134,7 @@ void NameSurvey::Decide() {
                         restored = damaged->restored;
                     }
                 }
-                if (!repaired || *repaired == *text) {
+                if (!repaired || *repaired == *text || CaseBreaks(*repaired) > CaseBreaks(*text)) {
                     continue;
                 }
                 const long cost = Cost(*repaired);
@@ -130,16 +147,25 @@ void NameSurvey::Decide() {
                 // Weaker repairs, taken only where the tree shows the same
                 // mix-up in names of their own: one that takes signs away
                 // but reads only a little better ("izºivetost"), or letters
-                // alone speak for ("ramoleå"); or one that takes away signs
-                // only text of other scripts lacks ("Kníƒová"), which the
-                // language model takes for letters, so that the name may
-                // read as well as its repair, or better where its repair
-                // makes a word known.
+                // alone speak for, twice at least as for text ("Å" may be
+                // a name of its own, "Skåne" a Swedish one); or one that
+                // takes away signs only text of other scripts lacks
+                // ("Kníƒová"), which the language model takes for letters,
+                // so that the name may read as well as its repair, or
+                // better where its repair makes a word known. A Greek
+                // letter beside a letter or two may be a unit ("10 kΩ"),
+                // not inside a longer word; ƒ and box drawing are no
+                // name's.
                 const long signs = SignsIn(*repaired);
-                const bool slim = mending && cost < own;
-                const bool lettersAlone = signs == 0 && SignsIn(*text) > 0 && cost < own;
+                const bool slim = mending && SignsOfMixUp(*text) > 0 && cost < own;
+                const bool lettersAlone = signs == 0 && SignsIn(*text) >= 2 && cost < own;
+                const int aliens = AliensInWords(*text);
+                const bool boxOrHook = std::any_of(text->begin(), text->end(), [](char32_t C) {
+                    return C == 0x0192 || (C >= 0x2500 && C < 0x2600);
+                });
                 const bool alien =
-                    AliensInWords(*text) > 0 && AliensInWords(*repaired) == 0 && signs == 0 &&
+                    (aliens >= 2 || boxOrHook || AliensInWords(*text, 3) > 0) && aliens > 0 &&
+                    AliensInWords(*repaired) == 0 && signs == 0 &&
                     (cost < own + 2 * TieMargin || (mending && mending->wordsMended > 0));
                 if ((slim || lettersAlone || alien) && !BringsInWhatTextLacks(*text, *repaired)) {
                     entry.candidates.push_back(

@@ -7,7 +7,8 @@
 # conversion). Prints the false renames of clean names, the rate of names
 # repaired exactly kind by kind (where the name survived the tool), and the
 # time of a dry run against `find -print` and against convmv told the right
-# encoding, with peak memory.
+# encoding, with peak memory; then build/bench/names_rates, the false renames
+# of every dictionary word that may look garbled, beside garbled names.
 # Usage: bench/names.sh [build-dir]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -229,3 +230,10 @@ print('lines_left_as_they_came=%d' % lines_left)
 for m in missed:
     print('  missed:', m)
 PY
+
+# Every dictionary word that may look garbled, as a name beside names each
+# mix-up garbled.
+if [ -x "$build/bench/names_rates" ]; then
+    "$build/bench/names_rates" | grep -v '^  renamed' || true
+    "$build/bench/names_rates" | grep '^  renamed' | head -n 20 || true
+fi

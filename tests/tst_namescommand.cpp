@@ -131,7 +131,6 @@ QByteArray WindowsZip(const QList<QPair<QByteArray, QByteArray>> &Entries) {
 }
 
 bool Write(const QByteArray &Path, const QByteArray &Bytes) {
-    QFile file(QString::fromLocal8Bit(Path));
     FILE *f = fopen(Path.constData(), "wb");
     if (f == nullptr) {
         return false;
@@ -167,7 +166,6 @@ QMap<QByteArray, QByteArray> Snapshot(const QByteArray &Root, const QByteArray &
         } else if (S_ISDIR(status.st_mode)) {
             tree.insert(Snapshot(Root, relative + '/'));
         } else {
-            QFile file;
             FILE *f = fopen(path.constData(), "rb");
             char buffer[4096];
             size_t got = 0;

@@ -157,6 +157,16 @@ timed convmv convmv -r -f cp852 -t utf-8 "$work/tree"
 ratio() { "$python" -c "import sys; print('%.2f' % (float(sys.argv[1]) / float(sys.argv[2])))" "$1" "$2"; }
 echo "names_vs_find=$(ratio "$names_s" "$find_s")"
 echo "convmv_vs_find=$(ratio "$convmv_s" "$find_s")"
+# Flat memory: the clean part whole takes as much as a tenth of it; what
+# grows with the tree is only the garbled names kept.
+mkdir "$work/tenth"
+mapfile -t folders < <(find "$work/tree/clean" -mindepth 1 -maxdepth 1)
+mv -t "$work/tenth" "${folders[@]:0:98}"
+/usr/bin/time -f "%M" -o "$work/time" "$program" --names "$work/tenth" > /dev/null 2>&1 || true
+echo "peak_rss_9800_clean_entries=$(tail -n 1 "$work/time")KB"
+mv "$work/tenth"/* "$work/tree/clean/"
+/usr/bin/time -f "%M" -o "$work/time" "$program" --names "$work/tree/clean" > /dev/null 2>&1 || true
+echo "peak_rss_98000_clean_entries=$(tail -n 1 "$work/time")KB"
 
 # The lines read back and checked against each file's own name.
 "$python" - "$work" <<'PY'

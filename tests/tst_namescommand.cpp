@@ -645,6 +645,11 @@ void TestNamesCommand::linksAreRenamedNotFollowed() {
     QCOMPARE(Snapshot(tree).value("Složka").split(' ').last(), outside);
     QCOMPARE(Snapshot(tree).value("Ztracený odkaz").split(' ').last(), QByteArray("nikde"));
     QCOMPARE(Paths(outside), QSet<QByteArray>{garbledOutside});
+    // Nor when the link is the path named.
+    const Run named = Names({"--in-place", QFile::decodeName(tree + "/Složka")});
+    QCOMPARE(named.out, QByteArray());
+    QCOMPARE(named.status, 0);
+    QCOMPARE(Paths(outside), QSet<QByteArray>{garbledOutside});
 }
 
 void TestNamesCommand::missingPathsAndFilesAsPaths() {

@@ -263,21 +263,24 @@ StreamOutcome RepairStream(const std::function<long(char *, size_t)> &Read,
         ReadError);
 }
 
-StreamOutcome CheckStream(
+StreamOutcome ReviewStream(
     const std::function<long(char *, size_t)> &Read,
+    const std::function<bool(std::string_view, std::string_view)> &Write,
     const std::function<void(const Finding &, size_t, const Stretch &)> &Found,
     const std::function<void(const Finding &, size_t, const UndecidedWord &)> &Left,
     const std::function<std::string()> &ReadError) {
     size_t line = 1;
     const auto compare = [&](const Finding &What, std::string_view In, std::string_view Out,
                              const std::vector<UndecidedWord> &Undecided) {
+        const std::string_view came = In;
+        const std::string_view written = Out;
         // A text in another encoding is converted as a whole.
         if (What.kind == Finding::Kind::Legacy || What.kind == Finding::Kind::Utf16) {
-            return true;
+            return Write(came, written);
         }
         if (In == Out && Undecided.empty()) {
             line += size_t(std::count(In.begin(), In.end(), '\n'));
-            return true;
+            return Write(came, written);
         }
         // Repairs keep every line where it was.
         auto left = Undecided.begin();
@@ -303,9 +306,18 @@ StreamOutcome CheckStream(
             In.remove_prefix(std::min(inEnd + 1, In.size()));
             Out.remove_prefix(std::min(outEnd + 1, Out.size()));
         }
-        return true;
+        return Write(came, written);
     };
     return Run(Read, compare, ReadError);
+}
+
+StreamOutcome CheckStream(
+    const std::function<long(char *, size_t)> &Read,
+    const std::function<void(const Finding &, size_t, const Stretch &)> &Found,
+    const std::function<void(const Finding &, size_t, const UndecidedWord &)> &Left,
+    const std::function<std::string()> &ReadError) {
+    return ReviewStream(
+        Read, [](std::string_view, std::string_view) { return true; }, Found, Left, ReadError);
 }
 
 TextRepair RepairText(std::string_view Text) {

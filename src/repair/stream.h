@@ -36,6 +36,17 @@ StreamOutcome CheckStream(
     const std::function<void(const Finding &, size_t, const UndecidedWord &)> &Left,
     const std::function<std::string()> &ReadError);
 
+// RepairStream and CheckStream in one pass: Write gets the lines as they
+// came (a legacy text's bytes, UTF-16's code units) and repaired, while
+// their stretches go to Found and their undecided words to Left, each
+// reported before the lines holding it are written.
+StreamOutcome ReviewStream(
+    const std::function<long(char *, size_t)> &Read,
+    const std::function<bool(std::string_view, std::string_view)> &Write,
+    const std::function<void(const Finding &, size_t, const Stretch &)> &Found,
+    const std::function<void(const Finding &, size_t, const UndecidedWord &)> &Left,
+    const std::function<std::string()> &ReadError);
+
 // A text held whole, repaired as RepairStream repairs it: the one answer
 // the terminal and the window give for the same text.
 struct TextRepair {

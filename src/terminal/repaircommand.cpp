@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "codes/mixupname.h"
+#include "files/replacement.h"
 #include "repair/stream.h"
 #include "terminal/errorline.h"
 #include "terminal/inputfile.h"
@@ -21,12 +22,9 @@ namespace {
 // deciding, so that an input found wrong early writes nothing at all.
 constexpr size_t HeldBack = 64 << 10;
 
-// The temporary file being written, removed when the run is interrupted.
-char interruptedTemporary[4096];
-
 void RemoveTemporaryAndEnd(int Signal) {
-    if (interruptedTemporary[0] != '\0') {
-        unlink(interruptedTemporary);
+    if (TemporaryInProgress()[0] != '\0') {
+        unlink(TemporaryInProgress());
     }
     signal(Signal, SIG_DFL);
     raise(Signal);
@@ -36,16 +34,9 @@ void RemoveTemporaryAndEnd(int Signal) {
 int writeErrno = 0;
 
 bool WriteAll(int Fd, std::string_view Bytes) {
-    while (!Bytes.empty()) {
-        const ssize_t written = write(Fd, Bytes.data(), Bytes.size());
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            writeErrno = written < 0 ? errno : ENOSPC;
-            return false;
-        }
-        Bytes.remove_prefix(size_t(written));
+    if (!::WriteAll(Fd, Bytes.data(), Bytes.size())) {
+        writeErrno = errno;
+        return false;
     }
     return true;
 }
@@ -53,60 +44,6 @@ bool WriteAll(int Fd, std::string_view Bytes) {
 void Say(const std::string &Line) {
     std::fprintf(stderr, "%s\n", Line.c_str());
 }
-
-// A file written beside Path under a temporary name, then renamed over it:
-// Path is whole or as it was.
-class Replacement {
-public:
-    explicit Replacement(const std::string &Path) : path(Path) {
-        // Made in the buffer the interrupt handler reads, so that it names
-        // the file from the moment the file exists.
-        const std::string pattern = Path + ".repair-XXXXXX";
-        if (pattern.size() >= sizeof interruptedTemporary) {
-            errno = ENAMETOOLONG;
-            return;
-        }
-        std::memcpy(interruptedTemporary, pattern.c_str(), pattern.size() + 1);
-        fd = mkstemp(interruptedTemporary);
-        temporary = interruptedTemporary;
-        if (fd < 0) {
-            interruptedTemporary[0] = '\0';
-        }
-    }
-    ~Replacement() {
-        if (fd >= 0) {
-            close(fd);
-            unlink(temporary.c_str());
-        }
-        interruptedTemporary[0] = '\0';
-    }
-    bool IsOpen() const { return fd >= 0; }
-    int Fd() const { return fd; }
-
-    // Renames it over Path with Mode; false with errno set.
-    bool Commit(mode_t Mode) {
-        if (fchmod(fd, Mode) != 0 || fsync(fd) != 0 || close(fd) != 0) {
-            const int error = errno;
-            fd = -1;
-            unlink(temporary.c_str());
-            errno = error;
-            return false;
-        }
-        fd = -1;
-        if (rename(temporary.c_str(), path.c_str()) != 0) {
-            const int error = errno;
-            unlink(temporary.c_str());
-            errno = error;
-            return false;
-        }
-        return true;
-    }
-
-private:
-    std::string path;
-    std::string temporary;
-    int fd = -1;
-};
 
 std::string Prefix(const Input &In) {
     return In.name.empty() ? std::string() : In.name + ": ";
@@ -143,17 +80,6 @@ repair::StreamOutcome RepairInto(const Input &In, int Fd, bool Hold, bool &Write
 
 std::string WriteError() {
     return std::string("cannot write the output: ") + std::strerror(writeErrno);
-}
-
-// The mode a new file gets, or the one an existing Path has.
-mode_t ModeFor(const std::string &Path) {
-    struct stat existing {};
-    if (stat(Path.c_str(), &existing) == 0) {
-        return existing.st_mode & 07777;
-    }
-    const mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
 }
 
 }  // namespace

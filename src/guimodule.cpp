@@ -16,6 +16,49 @@
 #include "window/framestyle.h"
 #include "window/language.h"
 #include "window/mainwindow.h"
+#include "window/repairwindow.h"
+
+namespace {
+
+// What is left of the program once its windows are closed.
+int Leave(int Status) {
+    KeepSelectionsServed();
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        // Qt 6.4 may deadlock tearing its Wayland connection down: its
+        // event thread, told to stop just after the main thread prepared a
+        // read, leaves that read pending and the frame thread waits on it
+        // for good. Nothing is left to save, and the compositor frees what
+        // a client held when its connection closes.
+        std::fflush(nullptr);
+        _exit(Status);
+    }
+    return Status;
+}
+
+}  // namespace
+
+int IsoRunRepairWindows(int *Argc, char **Argv, int Count, const char *const *Files) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
+    QApplication app(*Argc, Argv);
+    QApplication::setApplicationName(QStringLiteral("iso8859-2-table"));
+    InstallTranslations(app, MessagesLocale());
+    QApplication::setApplicationDisplayName(ProgramTitle());
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.codetables.Iso88592Table"));
+    QApplication::setStyle(new FrameStyle);
+    QIcon icon;
+    icon.addPixmap(QPixmap(QStringLiteral(":/icons/iso8859-2-table-16.png")));
+    icon.addPixmap(QPixmap(QStringLiteral(":/icons/iso8859-2-table-32.png")));
+    QApplication::setWindowIcon(icon);
+    if (Count == 0) {
+        RepairWindow::OpenWindow();
+    }
+    for (int i = 0; i < Count; ++i) {
+        RepairWindow::OpenWindow(QString::fromLocal8Bit(Files[i]));
+    }
+    return Leave(app.exec());
+}
 
 int IsoRunWindow(int *Argc, char **Argv) {
     // Where an X server is reachable (Xwayland in a Wayland session), run on
@@ -45,18 +88,7 @@ int IsoRunWindow(int *Argc, char **Argv) {
         window.setWindowIcon(icon);
     });
     window.show();
-    const int status = app.exec();
-    KeepSelectionsServed();
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-        // Qt 6.4 may deadlock tearing its Wayland connection down: its
-        // event thread, told to stop just after the main thread prepared a
-        // read, leaves that read pending and the frame thread waits on it
-        // for good. Nothing is left to save, and the compositor frees what
-        // a client held when its connection closes.
-        std::fflush(nullptr);
-        _exit(status);
-    }
-    return status;
+    return Leave(app.exec());
 }
 
 namespace {

@@ -9,6 +9,9 @@
 extern "C" {
 // Runs the window until it is closed; returns the exit status.
 ISO_GUI_ENTRY int IsoRunWindow(int *Argc, char **Argv);
+// Runs a repair window for each of the Count files Files (an empty one for
+// none) until the last is closed; returns the exit status.
+ISO_GUI_ENTRY int IsoRunRepairWindows(int *Argc, char **Argv, int Count, const char *const *Files);
 // Writes the printed page, Code (-1 for none) on the green square, to the
 // PDF file Path, with no display; returns 0, or 1 with the error in Error.
 ISO_GUI_ENTRY int IsoWritePdf(const char *Path, int Code, char *Error, int ErrorSize);

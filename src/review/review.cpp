@@ -57,8 +57,12 @@ void Review::Append(std::string_view In, std::string_view Out, std::vector<Spot>
         AddStarts(beforeStarts, In, before.size());
         before.append(In);
     }
+    const size_t had = afterStarts.size();
     AddStarts(afterStarts, Out, after.size());
     after.append(Out);
+    for (size_t line = had; line < afterStarts.size(); ++line) {
+        longest = std::max(longest, afterStarts[line] - afterStarts[line - 1]);
+    }
     const auto first = int32_t(undecided.size());
     for (Spot &each : Found) {
         if (each.undecided >= 0) {
@@ -180,7 +184,8 @@ bool Review::Converted() const {
 bool Review::Changed() const {
     Lock lock(mutex);
     return IsConverted(finding) || chosen ||
-           std::any_of(spots.begin(), spots.end(), [](const Spot &Each) { return Each.undecided < 0; });
+           std::any_of(spots.begin(), spots.end(),
+                       [](const Spot &Each) { return Each.undecided < 0; });
 }
 
 size_t Review::LineCount() const {
@@ -191,6 +196,11 @@ size_t Review::LineCount() const {
         --lines;
     }
     return lines;
+}
+
+size_t Review::LongestLine() const {
+    Lock lock(mutex);
+    return std::max(longest, after.size() - afterStarts.back());
 }
 
 std::string Review::Before(size_t Line) const {

@@ -20,7 +20,7 @@
 namespace review {
 
 struct Spot {
-    size_t line = 0;  // from 0
+    size_t line = 0;      // from 0
     uint32_t column = 0;  // characters before it in its line as it came
     uint32_t garbledLength = 0;
     uint32_t repairedLength = 0;  // as the engine repaired it
@@ -52,6 +52,7 @@ public:
     size_t BytesRead() const { return read; }
 
     size_t LineCount() const;
+    size_t LongestLine() const;  // in bytes, of the repaired text
     // A line without its line end, as it came and as repaired now (with
     // the readings chosen).
     std::string Before(size_t Line) const;
@@ -95,6 +96,7 @@ private:
     repair::Finding finding;
     std::string error;
     int readErrno = 0;
+    size_t longest = 0;
     bool done = false;
     bool chosen = false;
     std::atomic<size_t> read{0};

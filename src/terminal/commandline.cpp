@@ -47,7 +47,7 @@ int QtOptionLength(int Argc, char **Argv, int At) {
     return 0;
 }
 
-enum Option { Table = 256, Explain, Pdf, Repair, Check, Names, InPlace, Version };
+enum Option { Table = 256, Explain, Pdf, Repair, Check, Names, InPlace, Version, OpenWindows };
 
 constexpr struct option Options[] = {
     {"help", no_argument, nullptr, 'h'},
@@ -60,6 +60,7 @@ constexpr struct option Options[] = {
     {"output", required_argument, nullptr, 'o'},
     {"in-place", no_argument, nullptr, InPlace},
     {"names", no_argument, nullptr, Names},
+    {"open", no_argument, nullptr, OpenWindows},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -86,6 +87,9 @@ CommandLine ReadCommandLine(int Argc, char **Argv) {
     for (int at = 1; at < Argc; ++at) {
         const int qt = optionsEnd ? 0 : QtOptionLength(Argc, Argv, at);
         if (qt > 0) {
+            for (int each = at; each < at + qt; ++each) {
+                line.qtOptions.emplace_back(Argv[each]);
+            }
             at += qt - 1;
             continue;
         }
@@ -139,6 +143,9 @@ CommandLine ReadCommandLine(int Argc, char **Argv) {
             case InPlace:
                 line.inPlace = true;
                 break;
+            case OpenWindows:
+                line.open = true;
+                break;
             case Explain:
                 line.explain.push_back(original(optarg));
                 break;
@@ -171,9 +178,9 @@ CommandLine ReadCommandLine(int Argc, char **Argv) {
         return line;
     }
     const int modes = int(line.table) + int(!line.explain.empty()) + int(!line.pdf.empty()) +
-                      int(line.repair) + int(line.check) + int(line.names);
+                      int(line.repair) + int(line.check) + int(line.names) + int(line.open);
     if (modes > 1 || line.explain.size() > 1 || line.pdf.size() > 1) {
-        fail("--table, --explain, --pdf, --repair, --check and --names each go alone, once");
+        fail("--table, --explain, --pdf, --repair, --check, --names and --open each go alone, once");
     } else if (!line.output.empty() && !line.repair) {
         fail("-o goes with --repair");
     } else if (line.inPlace && !line.repair && !line.names) {
@@ -186,7 +193,9 @@ CommandLine ReadCommandLine(int Argc, char **Argv) {
         fail("--repair takes one -o, or --in-place");
     } else if (line.inPlace && (line.arguments.empty() || Contains(line.arguments, "-"))) {
         fail("--in-place repairs files, not standard input");
-    } else if (line.repair || line.check) {
+    } else if (line.open && Contains(line.arguments, "-")) {
+        fail("--open opens files, not standard input");
+    } else if (line.repair || line.check || line.open) {
         // Their arguments are files, any number of them.
     } else if ((line.table || !line.explain.empty()) && !line.arguments.empty()) {
         fail(std::string(line.table ? "--table" : "--explain") + " takes no other argument");

@@ -15,9 +15,11 @@ struct CommandLine {
     bool repair = false;
     bool check = false;
     bool names = false;
+    bool open = false;  // --open: repair windows for the files
     std::vector<std::string> output;  // -o
     bool inPlace = false;
     std::vector<std::string> arguments;  // codes to look up, files to repair or check, paths
+    std::vector<std::string> qtOptions;  // Qt's own window options, as given
     std::vector<std::string> errors;     // what is wrong with it: nothing is to be done
 };
 

@@ -32,6 +32,7 @@ const char *const HelpText =
     "       iso8859-2-table --check [FILE...]\n"
     "       iso8859-2-table --names [--in-place] PATH...\n"
     "       iso8859-2-table --pdf FILE [ARG]\n"
+    "       iso8859-2-table --open [FILE...]\n"
     "\n"
     "Shows the 256 codes of ISO 8859-2 (Latin-2). Without arguments it opens its\n"
     "window; with them it answers in the terminal, with no window or display.\n"
@@ -61,6 +62,8 @@ const char *const HelpText =
     "                  folder are decided together; a correct name is never renamed\n"
     "  --pdf FILE      write the page the Print button prints to the PDF file\n"
     "                  FILE, with ARG's code on the green square\n"
+    "  --open          open a repair window for each FILE (an empty one for none),\n"
+    "                  showing it as it came beside its repair, spot by spot\n"
     "  -h, --help      show this help and exit\n"
     "  --version       show the version and exit\n"
     "\n"
@@ -163,6 +166,29 @@ void WritePdf(const std::string &File, const std::vector<std::string> &Code, Out
     }
 }
 
+// The repair windows, in the graphical module, with Qt's options of the
+// command line and nothing else.
+int OpenWindows(char *Program, const CommandLine &Line) {
+    const char *missing = nullptr;
+    using Windows = int(int *, char **, int, const char *const *);
+    auto *run = reinterpret_cast<Windows *>(GuiFunction("IsoRunRepairWindows", &missing));
+    if (run == nullptr) {
+        std::fprintf(stderr, "%s: cannot open the window: %s\n", Program, missing);
+        return 1;
+    }
+    std::vector<char *> argv{Program};
+    for (const std::string &option : Line.qtOptions) {
+        argv.push_back(const_cast<char *>(option.c_str()));
+    }
+    int argc = int(argv.size());
+    argv.push_back(nullptr);
+    std::vector<const char *> files;
+    for (const std::string &file : Line.arguments) {
+        files.push_back(file.c_str());
+    }
+    return run(&argc, argv.data(), int(files.size()), files.data());
+}
+
 }  // namespace
 
 int RunTerminal(int Argc, char **Argv) {
@@ -187,6 +213,8 @@ int RunTerminal(int Argc, char **Argv) {
         return RunCheck(line.arguments);
     } else if (line.names) {
         return RunNames({line.arguments, line.inPlace});
+    } else if (line.open) {
+        return OpenWindows(Argv[0], line);
     } else if (line.table) {
         result.out = TextTable();
     } else if (!line.explain.empty()) {

@@ -16,10 +16,6 @@ struct RepairLookUp {
 // Characters of the repaired text a message shows.
 constexpr size_t ShownStart = 40;
 
-QString MixUpName(const repair::Reading &How) {
-    return QString::fromStdString(codes::MixUpName(How));
-}
-
 // The start of the repaired text: its first line, cut short.
 QString Start(const std::string &Repaired) {
     const size_t end = Repaired.find('\n');
@@ -38,6 +34,10 @@ QString Start(const std::string &Repaired) {
 }
 
 }  // namespace
+
+QString MixUpName(const repair::Reading &How) {
+    return QString::fromStdString(codes::MixUpName(How));
+}
 
 RepairLookup LookUpRepair(const QString &Text) {
     const QByteArray bytes = Text.toUtf8();

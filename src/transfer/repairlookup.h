@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "repair/mixup.h"
+
 // A text of more than one character looked up in the window: whether it is
 // garbled, how, and the whole of it repaired.
 
@@ -17,3 +19,6 @@ RepairLookup LookUpRepair(const QString &Text);
 
 // Texts this long and longer are repaired off the window's thread.
 inline constexpr int LongText = 64 * 1024;
+
+// A mix-up as the window words it: "UTF-8 read as Windows-1250".
+QString MixUpName(const repair::Reading &How);

@@ -36,6 +36,7 @@ for file in bin/iso8859-2-table \
             lib/iso8859-2-table/modules/libiso8859-2-table-gui.so \
             lib/iso8859-2-table/iso8859-2-table-selection \
             share/applications/$app_id.desktop \
+            share/applications/$app_id.Repair.desktop \
             share/metainfo/$app_id.metainfo.xml \
             share/icons/hicolor/16x16/apps/$app_id.png \
             share/icons/hicolor/32x32/apps/$app_id.png \
@@ -58,6 +59,15 @@ for size in 16 32; do
 done
 
 desktop-file-validate "$root/share/applications/$app_id.desktop"
+desktop-file-validate "$root/share/applications/$app_id.Repair.desktop"
+# A file manager's "Open With" offers the repair window for a text file;
+# the menu's entry still opens the table, its action an empty repair window.
+grep -qx 'MimeType=text/plain;' "$root/share/applications/$app_id.Repair.desktop" ||
+    fail "the repair entry takes no text files"
+grep -qx 'Exec=iso8859-2-table --open %F' "$root/share/applications/$app_id.Repair.desktop" ||
+    fail "the repair entry does not open its files"
+grep -qx 'Exec=iso8859-2-table --open' "$root/share/applications/$app_id.desktop" ||
+    fail "the desktop entry has no action to repair a text"
 appstreamcli validate --no-net "$root/share/metainfo/$app_id.metainfo.xml"
 
 depends=$(dpkg-deb -f "$deb" Depends)

@@ -39,7 +39,8 @@ QString Label(int Code, CopyForm Form) {
 }  // namespace
 
 void ShowCopyMenu(QWidget *Parent, int Code, const QPoint &Where,
-                  const std::function<void()> &LookUp, const QString &Repaired) {
+                  const std::function<void()> &LookUp, const QString &Repaired,
+                  const std::function<void(bool)> &OpenRepair) {
     QMenu menu(Parent);
     for (const CopyForm form : AllCopyForms) {
         // A menu takes "&" for its shortcut marker.
@@ -56,6 +57,11 @@ void ShowCopyMenu(QWidget *Parent, int Code, const QPoint &Where,
     if (!Repaired.isEmpty()) {
         QObject::connect(menu.addAction(CopyMenu::tr("Copy Repaired Text")), &QAction::triggered,
                          [Repaired] { QGuiApplication::clipboard()->setText(Repaired); });
+        QObject::connect(menu.addAction(CopyMenu::tr("Open in Repair Window")),
+                         &QAction::triggered, [OpenRepair] { OpenRepair(true); });
     }
+    menu.addSeparator();
+    QObject::connect(menu.addAction(CopyMenu::tr("Repair Text…")), &QAction::triggered,
+                     [OpenRepair] { OpenRepair(false); });
     menu.exec(Where);
 }

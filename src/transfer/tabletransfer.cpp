@@ -66,7 +66,7 @@ bool TableTransfer::OpensMenu(const QEvent *Event) {
 void TableTransfer::ShowMenu(const QPoint &At) {
     ShowCopyMenu(
         table, site.SelectedCode(), table->mapToGlobal(At), [this] { LookUpClipboard(); },
-        repaired);
+        repaired, [this](bool WithText) { site.OpenRepairWindow(WithText ? lookedUp : QString()); });
 }
 
 void TableTransfer::ShowMenuAtSelection() {
@@ -88,6 +88,7 @@ void TableTransfer::LookUpClipboard() {
 void TableTransfer::LookUp(const QString &Text, const QPoint &At) {
     const quint64 lookUp = ++lookUps;
     repaired.clear();
+    lookedUp = Text;
     const codes::TextLookup found = codes::LookUpText(FromQt(Text));
     const QString message = ToQt(found.message);
     if (found.code >= 0) {

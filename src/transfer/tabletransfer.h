@@ -22,6 +22,8 @@ public:
     virtual const QImage &PaintedTable() = 0;
     // Tells screen readers Message, as the table's description.
     virtual void Tell(const QString &Message) = 0;
+    // Opens a repair window with Text; an empty one for none.
+    virtual void OpenRepairWindow(const QString &Text) = 0;
 
 protected:
     ~TransferSite() = default;
@@ -64,6 +66,7 @@ private:
     QWidget *table;
     TransferSite &site;
     QString repaired;
+    QString lookedUp;  // the text whose repair the menu offers
     // Which look-up is the latest: a slow repair of an earlier one is dropped.
     quint64 lookUps = 0;
     std::list<std::future<void>> repairs;

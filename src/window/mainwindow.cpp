@@ -27,6 +27,7 @@
 #include "window/commands.h"
 #include "window/errorreport.h"
 #include "window/placement.h"
+#include "window/repairwindow.h"
 #include "window/tableimage.h"
 
 TForm1 *Form1 = nullptr;
@@ -166,6 +167,8 @@ TForm1::TForm1(QWidget *Parent)
     connect(Shape1, &QWidget::customContextMenuRequested, Transfer, &TableTransfer::ShowMenu);
     connect(Shape1, &OutlineShape::DragStarted, Transfer, &TableTransfer::DragSelected);
     connect(Shape1, &OutlineShape::Dropped, Transfer, &TableTransfer::LookUp);
+    connect(Shape1, &OutlineShape::FileDropped, this,
+            [](const QString &Path) { RepairWindow::OpenWindow(Path); });
     connect(new QShortcut(LookUpShortcut, this), &QShortcut::activated, Transfer,
             &TableTransfer::LookUpClipboard);
     connect(Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
@@ -298,6 +301,13 @@ const QImage &TForm1::PaintedTable() {
 
 void TForm1::Tell(const QString &Message) {
     Shape1->Tell(Message);
+}
+
+void TForm1::OpenRepairWindow(const QString &Text) {
+    RepairWindow *window = RepairWindow::OpenWindow();
+    if (!Text.isEmpty()) {
+        window->ShowText(Text, tr("Looked-up text"));
+    }
 }
 
 void TForm1::keyPressEvent(QKeyEvent *Event) {

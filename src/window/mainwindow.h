@@ -37,6 +37,7 @@ public:
     void SelectCode(int Code) override;
     const QImage &PaintedTable() override;
     void Tell(const QString &Message) override;
+    void OpenRepairWindow(const QString &Text) override;
 
     // The printer of the last print, with the settings chosen for it; made on
     // the first print so that start-up does not wait for the print system.

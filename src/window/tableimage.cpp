@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QUrl>
 #include <QToolTip>
 
 #include "codes/mixups.h"
@@ -104,22 +105,46 @@ void OutlineShape::mouseMoveEvent(QMouseEvent *Event) {
     }
 }
 
+namespace {
+
+// The first local file a drop names, as a file manager drops one.
+QString DroppedFile(const QMimeData *Data) {
+    for (const QUrl &url : Data->urls()) {
+        if (url.isLocalFile()) {
+            return url.toLocalFile();
+        }
+    }
+    return {};
+}
+
+bool Takes(const QMimeData *Data) {
+    return Data->hasText() || !DroppedFile(Data).isEmpty();
+}
+
+}  // namespace
+
 void OutlineShape::dragEnterEvent(QDragEnterEvent *Event) {
-    if (Event->mimeData()->hasText()) {
+    if (Takes(Event->mimeData())) {
         Event->acceptProposedAction();
     }
 }
 
 void OutlineShape::dragMoveEvent(QDragMoveEvent *Event) {
-    if (Event->mimeData()->hasText()) {
+    if (Takes(Event->mimeData())) {
         Event->acceptProposedAction();
     }
 }
 
 void OutlineShape::dropEvent(QDropEvent *Event) {
-    if (!Event->mimeData()->hasText()) {
+    if (!Takes(Event->mimeData())) {
         return;
     }
     Event->acceptProposedAction();
+    // A file is a text to repair, not its name to look up.
+    const QString file = DroppedFile(Event->mimeData());
+    if (!file.isEmpty()) {
+        emit FileDropped(file);
+        return;
+    }
     emit Dropped(Event->mimeData()->text(), Event->position().toPoint());
 }

@@ -42,6 +42,8 @@ signals:
     void DragStarted();
     // Text was dropped at picture point At.
     void Dropped(const QString &Text, const QPoint &At);
+    // A file was dropped.
+    void FileDropped(const QString &Path);
 
 protected:
     bool event(QEvent *Event) override;

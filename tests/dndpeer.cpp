@@ -1,12 +1,14 @@
 // Another program for the drag and drop tests: a text field that takes
 // drops and prints its text on each change, and a label that drags the text
-// it was given, on a magenta window. Usage: dndpeer TEXT
+// it was given (a file, for file:///PATH), on a magenta window. Usage:
+// dndpeer TEXT
 #include <QApplication>
 #include <QDrag>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QUrl>
 #include <cstdio>
 
 namespace {
@@ -23,7 +25,12 @@ protected:
             return;
         }
         auto *data = new QMimeData;
-        data->setText(text);
+        // A file's address is dragged as a file manager drags a file.
+        if (text.startsWith(QLatin1String("file:///"))) {
+            data->setUrls({QUrl(text)});
+        } else {
+            data->setText(text);
+        }
         auto *drag = new QDrag(this);
         drag->setMimeData(data);
         drag->exec(Qt::CopyAction);

@@ -119,7 +119,7 @@ QRect XSession::ClientGeometry(unsigned long window) const {
     return {x, y, attributes.width, attributes.height};
 }
 
-bool XSession::MenuShown() const {
+bool XSession::MenuShown(int MinHeight) const {
     // A window may go between the query and the look at it; that error
     // says only that it no longer shows.
     const auto previous = XSetErrorHandler([](Display *, XErrorEvent *) { return 0; });
@@ -133,7 +133,7 @@ bool XSession::MenuShown() const {
             XWindowAttributes attributes{};
             shown = XGetWindowAttributes(display, children[i], &attributes) &&
                     attributes.map_state == IsViewable && attributes.override_redirect &&
-                    attributes.height > 100;
+                    attributes.height > MinHeight;
         }
         XFree(children);
     }

@@ -41,8 +41,8 @@ public:
     QRect ClientGeometry(unsigned long window) const;
     QRect FrameGeometry(unsigned long window) const;
     // Whether a pop-up menu shows: a window kept from the window manager
-    // and taller than a tooltip.
-    bool MenuShown() const;
+    // and taller than a tooltip; a short menu is MinHeight high at least.
+    bool MenuShown(int MinHeight = 100) const;
 
     // The process that owns Selection ("CLIPBOARD", "PRIMARY"), as its
     // window's _NET_WM_PID tells: 0 when nobody owns it, -1 when the owner

@@ -57,8 +57,8 @@ void ShowCopyMenu(QWidget *Parent, int Code, const QPoint &Where,
     if (!Repaired.isEmpty()) {
         QObject::connect(menu.addAction(CopyMenu::tr("Copy Repaired Text")), &QAction::triggered,
                          [Repaired] { QGuiApplication::clipboard()->setText(Repaired); });
-        QObject::connect(menu.addAction(CopyMenu::tr("Open in Repair Window")),
-                         &QAction::triggered, [OpenRepair] { OpenRepair(true); });
+        QObject::connect(menu.addAction(CopyMenu::tr("Open in Repair Window")), &QAction::triggered,
+                         [OpenRepair] { OpenRepair(true); });
     }
     menu.addSeparator();
     QObject::connect(menu.addAction(CopyMenu::tr("Repair Text…")), &QAction::triggered,

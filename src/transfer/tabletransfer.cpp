@@ -65,8 +65,8 @@ bool TableTransfer::OpensMenu(const QEvent *Event) {
 
 void TableTransfer::ShowMenu(const QPoint &At) {
     ShowCopyMenu(
-        table, site.SelectedCode(), table->mapToGlobal(At), [this] { LookUpClipboard(); },
-        repaired, [this](bool WithText) { site.OpenRepairWindow(WithText ? lookedUp : QString()); });
+        table, site.SelectedCode(), table->mapToGlobal(At), [this] { LookUpClipboard(); }, repaired,
+        [this](bool WithText) { site.OpenRepairWindow(WithText ? lookedUp : QString()); });
 }
 
 void TableTransfer::ShowMenuAtSelection() {

@@ -236,7 +236,6 @@ void RepairWindow::StopLoading() {
 
 void RepairWindow::SetStatus(const QString &Text, bool Error) {
     status->setText(Text);
-    status->setForegroundRole(Error ? QPalette::BrightText : QPalette::WindowText);
     QPalette colours = status->palette();
     colours.setColor(QPalette::WindowText,
                      Error ? QColor(170, 0, 0) : palette().color(QPalette::WindowText));

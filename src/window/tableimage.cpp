@@ -8,8 +8,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
-#include <QUrl>
 #include <QToolTip>
+#include <QUrl>
 
 #include "codes/mixups.h"
 #include "codes/unicodename.h"

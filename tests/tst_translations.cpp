@@ -7,6 +7,7 @@
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
@@ -26,6 +27,7 @@
 #include "window/framestyle.h"
 #include "window/language.h"
 #include "window/mainwindow.h"
+#include "window/repairwindow.h"
 #include "window/tableimage.h"
 
 namespace {
@@ -110,6 +112,8 @@ private slots:
     void selectionTooltipMenuAndLookUpAreTranslated();
     void captionsFitTheirControls_data();
     void captionsFitTheirControls();
+    void repairWindowSpeaksTheLanguageAndFits_data();
+    void repairWindowSpeaksTheLanguageAndFits();
     void qtDialogsFollowTheLanguage();
     void theCLocaleStaysEnglish_data();
     void theCLocaleStaysEnglish();
@@ -271,7 +275,7 @@ void TestTranslations::selectionTooltipMenuAndLookUpAreTranslated() {
                      tr("CopyMenu", "Copy %1").arg("161"), tr("CopyMenu", "Copy %1").arg("U+0104"),
                      tr("CopyMenu", "Copy %1").arg("&&Aogon;"),
                      tr("CopyMenu", "Copy UTF-8 Bytes %1").arg("C4 84"),
-                     tr("CopyMenu", "Look Up Clipboard Text")}));
+                     tr("CopyMenu", "Look Up Clipboard Text"), tr("CopyMenu", "Repair Text…")}));
 
     // The look-up's findings.
     QCOMPARE(ToQt(codes::LookUpText(FromQt(QString::fromUtf8("Ä\u0084"))).message),
@@ -327,12 +331,18 @@ void TestTranslations::selectionTooltipMenuAndLookUpAreTranslated() {
             menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
             return menu != nullptr;
         }));
-        items << menu->actions().constLast()->text();
+        for (QAction *action : menu->actions().mid(9)) {
+            if (!action->isSeparator()) {
+                items << action->text();
+            }
+        }
         menu->close();
     });
     w.Transfer->LookUpClipboard();
     QTest::keyClick(w.Edit1, Qt::Key_Menu);
-    QCOMPARE(items, QStringList{tr("CopyMenu", "Copy Repaired Text")});
+    QCOMPARE(items, (QStringList{tr("CopyMenu", "Copy Repaired Text"),
+                                 tr("CopyMenu", "Open in Repair Window"),
+                                 tr("CopyMenu", "Repair Text…")}));
 }
 
 void TestTranslations::captionsFitTheirControls_data() {
@@ -378,6 +388,59 @@ void TestTranslations::captionsFitTheirControls() {
                                 .arg(width)
                                 .arg(button->width())));
     }
+}
+
+void TestTranslations::repairWindowSpeaksTheLanguageAndFits_data() {
+    AddLanguageRows();
+}
+
+void TestTranslations::repairWindowSpeaksTheLanguageAndFits() {
+    QFETCH(QString, locale);
+    QFETCH(QString, language);
+    InstallTranslations(*qApp, QLocale(locale));
+    const Catalogue c = Expected(language);
+    const auto tr = [&](const char *Context, const char *Source) {
+        return Translated(c, Context, Source);
+    };
+    auto *w = new RepairWindow;
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    // The menus, with their keys, in the window's language.
+    QStringList menus;
+    for (QAction *menu : w->menuBar()->actions()) {
+        menus << menu->text();
+    }
+    QCOMPARE(menus, (QStringList{tr("RepairWindow", "&File"), tr("RepairWindow", "&Edit"),
+                                 tr("RepairWindow", "&Go")}));
+    // A garbled text: the status in the words of --repair, translated.
+    const auto garbled = [](const QString &Text) { return ShownAs(Text.toUtf8(), "CP1250"); };
+    w->ShowText(garbled(QString::fromUtf8("Żółw.\nKoń.\n")), QStringLiteral("text"));
+    QTRY_COMPARE(w->Status(), tr("RepairLookUp", "%1 read as %2").arg("UTF-8", "Windows-1250"));
+    // Every caption fits its control in the window as it opens, menus and
+    // their items included.
+    for (QLabel *label : w->findChildren<QLabel *>()) {
+        if (!label->wordWrap() && !label->text().isEmpty()) {
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                     qPrintable(label->text()));
+        }
+    }
+    for (QPushButton *button : w->findChildren<QPushButton *>()) {
+        QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) + 8 <=
+                     button->sizeHint().width(),
+                 qPrintable(button->text()));
+    }
+    for (QMenu *menu : w->findChildren<QMenu *>()) {
+        for (QAction *action : menu->actions()) {
+            QVERIFY2(action->isSeparator() ||
+                         menu->fontMetrics().horizontalAdvance(
+                             QString(action->text()).remove('&')) < menu->sizeHint().width(),
+                     qPrintable(action->text()));
+        }
+    }
+    QVERIFY(w->width() <= w->screen()->availableGeometry().width());
+    // Closed, it would ask about the unsaved repair.
+    delete w;
 }
 
 void TestTranslations::qtDialogsFollowTheLanguage() {

@@ -828,12 +828,20 @@ void TestWindow::aGarbledTextIsOfferedRepaired() {
     // The selection stays.
     QCOMPARE(w->Table.SelectedCode(), 161);
     QCOMPARE(w->Picture(), Painted(161));
-    // The menu's last item copies the whole text repaired, where there is one.
+    // The item after the look-up copies the whole text repaired, where
+    // there is one, and the next opens it in a repair window.
     QString last;
+    QString open;
     WhenMenuOpens([&](QMenu *Menu) {
-        last = Menu->actions().constLast()->text();
+        const QList<QAction *> actions = Menu->actions();
+        const int lookUp = int(actions.indexOf(actions.value(8)));
+        QAction *next = actions.value(lookUp + 1);
+        last =
+            next == nullptr || next->isSeparator() ? actions.value(lookUp)->text() : next->text();
+        QAction *after = actions.value(lookUp + 2);
+        open = after == nullptr ? QString() : after->text();
         if (!repaired.isEmpty()) {
-            Menu->actions().constLast()->trigger();
+            next->trigger();
         }
     });
     QTest::keyClick(w->Edit1, Qt::Key_Menu);
@@ -842,12 +850,17 @@ void TestWindow::aGarbledTextIsOfferedRepaired() {
         return;
     }
     QCOMPARE(last, QStringLiteral("Copy Repaired Text"));
+    QCOMPARE(open, QStringLiteral("Open in Repair Window"));
     QVERIFY(QGuiApplication::clipboard()->text() == repaired);
     // Until another look-up replaces it.
     drop(QStringLiteral("a b"));
     QTRY_VERIFY2(w->Shape1->accessibleDescription().contains(QStringLiteral("\u201Ca b\u201D")),
                  qPrintable(w->Shape1->accessibleDescription()));
-    WhenMenuOpens([&](QMenu *Menu) { last = Menu->actions().constLast()->text(); });
+    WhenMenuOpens([&](QMenu *Menu) {
+        const QList<QAction *> actions = Menu->actions();
+        QAction *next = actions.value(9);
+        last = next == nullptr || next->isSeparator() ? actions.value(8)->text() : next->text();
+    });
     QTest::keyClick(w->Edit1, Qt::Key_Menu);
     QCOMPARE(last, QStringLiteral("Look Up Clipboard Text"));
 }

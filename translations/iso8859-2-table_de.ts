@@ -42,6 +42,14 @@
         <source>Copy Repaired Text</source>
         <translation>Reparierten Text kopieren</translation>
     </message>
+    <message>
+        <source>Open in Repair Window</source>
+        <translation>In Reparaturfenster öffnen</translation>
+    </message>
+    <message>
+        <source>Repair Text…</source>
+        <translation>Text reparieren…</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -143,6 +151,232 @@
     </message>
 </context>
 <context>
+    <name>RepairWindow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>As it came</source>
+        <translation>Wie erhalten</translation>
+    </message>
+    <message>
+        <source>Repaired</source>
+        <translation>Repariert</translation>
+    </message>
+    <message>
+        <source>Text as it came and repaired</source>
+        <translation>Text wie erhalten und repariert</translation>
+    </message>
+    <message>
+        <source>Spots</source>
+        <translation>Stellen</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>Ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save Repaired &amp;As…</source>
+        <translation>Repariert speichern &amp;unter…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Choice</source>
+        <translation>Auswahl &amp;rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo Choice</source>
+        <translation>Auswahl &amp;wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Repaired Text</source>
+        <translation>Reparierten Text &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Text</source>
+        <translation>Text &amp;einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Go</source>
+        <translation>&amp;Gehe zu</translation>
+    </message>
+    <message>
+        <source>&amp;Next Spot</source>
+        <translation>&amp;Nächste Stelle</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Spot</source>
+        <translation>&amp;Vorherige Stelle</translation>
+    </message>
+    <message>
+        <source>Open a file (Ctrl+O), paste a text (Ctrl+V) or drop one here.</source>
+        <translation>Öffnen Sie eine Datei (Strg+O), fügen Sie einen Text ein (Strg+V) oder ziehen Sie ihn hierher.</translation>
+    </message>
+    <message>
+        <source>Repair text</source>
+        <translation>Text reparieren</translation>
+    </message>
+    <message>
+        <source>%1 – Repair text</source>
+        <translation>%1 – Text reparieren</translation>
+    </message>
+    <message>
+        <source>The repair of %1 is not saved.</source>
+        <translation>Die Reparatur von %1 ist nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Save it first?</source>
+        <translation>Zuerst speichern?</translation>
+    </message>
+    <message>
+        <source>Repairing %1…</source>
+        <translation>%1 wird repariert…</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Opening %1 was cancelled: nothing is shown.</source>
+        <translation>Das Öffnen von %1 wurde abgebrochen: nichts wird angezeigt.</translation>
+    </message>
+    <message>
+        <source>The text is correct: nothing is highlighted.</source>
+        <translation>Der Text ist korrekt: nichts ist hervorgehoben.</translation>
+    </message>
+    <message>
+        <source>Open Text</source>
+        <translation>Text öffnen</translation>
+    </message>
+    <message>
+        <source>Pasted text</source>
+        <translation>Eingefügter Text</translation>
+    </message>
+    <message>
+        <source>Save Repaired Text</source>
+        <translation>Reparierten Text speichern</translation>
+    </message>
+    <message>
+        <source>The text is correct: there is nothing to save.</source>
+        <translation>Der Text ist korrekt: es gibt nichts zu speichern.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 has changed on disk since it was opened. Open it again.</source>
+        <translation>Nicht gespeichert: %1 wurde seit dem Öffnen auf dem Datenträger geändert. Öffnen Sie die Datei erneut.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2; nothing was written.</source>
+        <translation>%1 kann nicht gespeichert werden: %2; nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>Saved the repaired text as %1.</source>
+        <translation>Der reparierte Text wurde als %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1, if %2</source>
+        <translation>%1, falls %2</translation>
+    </message>
+    <message>
+        <source>%1, as It Came</source>
+        <translation>%1, wie erhalten</translation>
+    </message>
+    <message>
+        <source>Dropped text</source>
+        <translation>Abgelegter Text</translation>
+    </message>
+</context>
+<context>
+    <name>RepairWords</name>
+    <message>
+        <source>left 1 word as it came: two mix-ups read it as different words</source>
+        <translation>1 Wort wie erhalten gelassen: zwei Verwechslungen lesen es als verschiedene Wörter</translation>
+    </message>
+    <message>
+        <source>words left as they came: %1; two mix-ups read each as different words</source>
+        <translation>wie erhalten gelassene Wörter: %1; zwei Verwechslungen lesen jedes als verschiedene Wörter</translation>
+    </message>
+    <message>
+        <source>No mix-up found: the text is left as it came</source>
+        <translation>Keine Verwechslung gefunden: der Text bleibt, wie er kam</translation>
+    </message>
+    <message>
+        <source>characters lost or unreadable on the way restored: %1</source>
+        <translation>unterwegs verlorene oder unlesbare Zeichen wiederhergestellt: %1</translation>
+    </message>
+    <message>
+        <source>characters damaged on the way left as they came: %1</source>
+        <translation>unterwegs beschädigte Zeichen, wie erhalten gelassen: %1</translation>
+    </message>
+    <message>
+        <source>%1, not UTF-8</source>
+        <translation>%1, nicht UTF-8</translation>
+    </message>
+    <message>
+        <source>in parts: %1</source>
+        <translation>teilweise: %1</translation>
+    </message>
+    <message>
+        <source>it is not text: a NUL byte at byte %1</source>
+        <translation>kein Text: ein NUL-Byte bei Byte %1</translation>
+    </message>
+    <message>
+        <source>it is not text: broken UTF-8 at byte %1</source>
+        <translation>kein Text: fehlerhaftes UTF-8 bei Byte %1</translation>
+    </message>
+    <message>
+        <source>it is not text: broken UTF-16</source>
+        <translation>kein Text: fehlerhaftes UTF-16</translation>
+    </message>
+    <message>
+        <source>it is not text: a line longer than 16 MiB</source>
+        <translation>kein Text: eine Zeile länger als 16 MiB</translation>
+    </message>
+    <message>
+        <source>%1: %2 should be %3</source>
+        <translation>%1: %2 sollte %3 sein</translation>
+    </message>
+    <message>
+        <source>%1 is %2, as chosen (%3)</source>
+        <translation>%1 ist %2, wie gewählt (%3)</translation>
+    </message>
+    <message>
+        <source>%1 if %2</source>
+        <translation>%1, falls %2</translation>
+    </message>
+    <message>
+        <source>%1 left as it came: %2</source>
+        <translation>%1 wie erhalten gelassen: %2</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, left as it came</source>
+        <translation>%1: %2, wie erhalten gelassen</translation>
+    </message>
+    <message>
+        <source>%1: %2, repaired %3</source>
+        <translation>%1: %2, repariert %3</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Decimal</source>
@@ -240,6 +474,10 @@
     <message>
         <source>%1, decimal %2, hexadecimal %3, octal %4, binary %5, column %6, row %7, %8</source>
         <translation>%1, dezimal %2, hexadezimal %3, oktal %4, binär %5, Spalte %6, Zeile %7, %8</translation>
+    </message>
+    <message>
+        <source>Looked-up text</source>
+        <translation>Nachgeschlagener Text</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,14 @@
         <source>Copy Repaired Text</source>
         <translation>Kopiraj popravljeni tekst</translation>
     </message>
+    <message>
+        <source>Open in Repair Window</source>
+        <translation>Otvori u prozoru za popravak</translation>
+    </message>
+    <message>
+        <source>Repair Text…</source>
+        <translation>Popravi tekst…</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -143,6 +151,232 @@
     </message>
 </context>
 <context>
+    <name>RepairWindow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Odustani</translation>
+    </message>
+    <message>
+        <source>As it came</source>
+        <translation>Kakav je stigao</translation>
+    </message>
+    <message>
+        <source>Repaired</source>
+        <translation>Popravljeno</translation>
+    </message>
+    <message>
+        <source>Text as it came and repaired</source>
+        <translation>Tekst kakav je stigao i popravljen</translation>
+    </message>
+    <message>
+        <source>Spots</source>
+        <translation>Mjesta</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datoteka</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Otvori…</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Spremi</translation>
+    </message>
+    <message>
+        <source>Save Repaired &amp;As…</source>
+        <translation>Spremi popravljeno &amp;kao…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zatvori</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Uređivanje</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Choice</source>
+        <translation>&amp;Poništi odabir</translation>
+    </message>
+    <message>
+        <source>&amp;Redo Choice</source>
+        <translation>Po&amp;novi odabir</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Repaired Text</source>
+        <translation>&amp;Kopiraj popravljeni tekst</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Text</source>
+        <translation>&amp;Zalijepi tekst</translation>
+    </message>
+    <message>
+        <source>&amp;Go</source>
+        <translation>&amp;Idi</translation>
+    </message>
+    <message>
+        <source>&amp;Next Spot</source>
+        <translation>&amp;Sljedeće mjesto</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Spot</source>
+        <translation>&amp;Prethodno mjesto</translation>
+    </message>
+    <message>
+        <source>Open a file (Ctrl+O), paste a text (Ctrl+V) or drop one here.</source>
+        <translation>Otvorite datoteku (Ctrl+O), zalijepite tekst (Ctrl+V) ili ga ispustite ovdje.</translation>
+    </message>
+    <message>
+        <source>Repair text</source>
+        <translation>Popravak teksta</translation>
+    </message>
+    <message>
+        <source>%1 – Repair text</source>
+        <translation>%1 – Popravak teksta</translation>
+    </message>
+    <message>
+        <source>The repair of %1 is not saved.</source>
+        <translation>Popravak %1 nije spremljen.</translation>
+    </message>
+    <message>
+        <source>Save it first?</source>
+        <translation>Spremiti ga najprije?</translation>
+    </message>
+    <message>
+        <source>Repairing %1…</source>
+        <translation>Popravljam %1…</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Nije moguće otvoriti %1: %2</translation>
+    </message>
+    <message>
+        <source>Opening %1 was cancelled: nothing is shown.</source>
+        <translation>Otvaranje %1 je otkazano: ništa nije prikazano.</translation>
+    </message>
+    <message>
+        <source>The text is correct: nothing is highlighted.</source>
+        <translation>Tekst je ispravan: ništa nije istaknuto.</translation>
+    </message>
+    <message>
+        <source>Open Text</source>
+        <translation>Otvori tekst</translation>
+    </message>
+    <message>
+        <source>Pasted text</source>
+        <translation>Zalijepljeni tekst</translation>
+    </message>
+    <message>
+        <source>Save Repaired Text</source>
+        <translation>Spremi popravljeni tekst</translation>
+    </message>
+    <message>
+        <source>The text is correct: there is nothing to save.</source>
+        <translation>Tekst je ispravan: nema se što spremiti.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 has changed on disk since it was opened. Open it again.</source>
+        <translation>Nije spremljeno: %1 se promijenila na disku otkad je otvorena. Otvorite je ponovno.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2; nothing was written.</source>
+        <translation>Nije moguće spremiti %1: %2; ništa nije zapisano.</translation>
+    </message>
+    <message>
+        <source>Saved the repaired text as %1.</source>
+        <translation>Popravljeni tekst spremljen kao %1.</translation>
+    </message>
+    <message>
+        <source>%1, if %2</source>
+        <translation>%1, ako je %2</translation>
+    </message>
+    <message>
+        <source>%1, as It Came</source>
+        <translation>%1, kakvo je stiglo</translation>
+    </message>
+    <message>
+        <source>Dropped text</source>
+        <translation>Ispušteni tekst</translation>
+    </message>
+</context>
+<context>
+    <name>RepairWords</name>
+    <message>
+        <source>left 1 word as it came: two mix-ups read it as different words</source>
+        <translation>1 riječ ostavljena kakva je stigla: dvije zamjene čitaju je kao različite riječi</translation>
+    </message>
+    <message>
+        <source>words left as they came: %1; two mix-ups read each as different words</source>
+        <translation>riječi ostavljene kakve su stigle: %1; dvije zamjene čitaju svaku kao različite riječi</translation>
+    </message>
+    <message>
+        <source>No mix-up found: the text is left as it came</source>
+        <translation>Nije pronađena zamjena: tekst ostaje kakav je stigao</translation>
+    </message>
+    <message>
+        <source>characters lost or unreadable on the way restored: %1</source>
+        <translation>vraćeni znakovi izgubljeni ili nečitljivi usput: %1</translation>
+    </message>
+    <message>
+        <source>characters damaged on the way left as they came: %1</source>
+        <translation>znakovi oštećeni usput ostavljeni kakvi su stigli: %1</translation>
+    </message>
+    <message>
+        <source>%1, not UTF-8</source>
+        <translation>%1, nije UTF-8</translation>
+    </message>
+    <message>
+        <source>in parts: %1</source>
+        <translation>djelomično: %1</translation>
+    </message>
+    <message>
+        <source>it is not text: a NUL byte at byte %1</source>
+        <translation>nije tekst: bajt NUL na bajtu %1</translation>
+    </message>
+    <message>
+        <source>it is not text: broken UTF-8 at byte %1</source>
+        <translation>nije tekst: neispravan UTF-8 na bajtu %1</translation>
+    </message>
+    <message>
+        <source>it is not text: broken UTF-16</source>
+        <translation>nije tekst: neispravan UTF-16</translation>
+    </message>
+    <message>
+        <source>it is not text: a line longer than 16 MiB</source>
+        <translation>nije tekst: redak dulji od 16 MiB</translation>
+    </message>
+    <message>
+        <source>%1: %2 should be %3</source>
+        <translation>%1: %2 treba biti %3</translation>
+    </message>
+    <message>
+        <source>%1 is %2, as chosen (%3)</source>
+        <translation>%1 je %2, prema odabiru (%3)</translation>
+    </message>
+    <message>
+        <source>%1 if %2</source>
+        <translation>%1, ako je %2</translation>
+    </message>
+    <message>
+        <source>%1 left as it came: %2</source>
+        <translation>%1 ostavljeno kakvo je stiglo: %2</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>redak %1, stupac %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, left as it came</source>
+        <translation>%1: %2, ostavljeno kakvo je stiglo</translation>
+    </message>
+    <message>
+        <source>%1: %2, repaired %3</source>
+        <translation>%1: %2, popravljeno %3</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Decimal</source>
@@ -240,6 +474,10 @@
     <message>
         <source>%1, decimal %2, hexadecimal %3, octal %4, binary %5, column %6, row %7, %8</source>
         <translation>%1, dekadski %2, heksadekadski %3, oktalni %4, binarni %5, stupac %6, redak %7, %8</translation>
+    </message>
+    <message>
+        <source>Looked-up text</source>
+        <translation>Traženi tekst</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,14 @@
         <source>Copy Repaired Text</source>
         <translation>Skopiuj naprawiony tekst</translation>
     </message>
+    <message>
+        <source>Open in Repair Window</source>
+        <translation>Otwórz w oknie naprawy</translation>
+    </message>
+    <message>
+        <source>Repair Text…</source>
+        <translation>Napraw tekst…</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -143,6 +151,232 @@
     </message>
 </context>
 <context>
+    <name>RepairWindow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>As it came</source>
+        <translation>Jak przyszedł</translation>
+    </message>
+    <message>
+        <source>Repaired</source>
+        <translation>Naprawiony</translation>
+    </message>
+    <message>
+        <source>Text as it came and repaired</source>
+        <translation>Tekst, jak przyszedł, i naprawiony</translation>
+    </message>
+    <message>
+        <source>Spots</source>
+        <translation>Miejsca</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Plik</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Otwórz…</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Zapisz</translation>
+    </message>
+    <message>
+        <source>Save Repaired &amp;As…</source>
+        <translation>Zapisz naprawiony &amp;jako…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Za&amp;mknij</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edycja</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Choice</source>
+        <translation>&amp;Cofnij wybór</translation>
+    </message>
+    <message>
+        <source>&amp;Redo Choice</source>
+        <translation>P&amp;onów wybór</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Repaired Text</source>
+        <translation>&amp;Skopiuj naprawiony tekst</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Text</source>
+        <translation>&amp;Wklej tekst</translation>
+    </message>
+    <message>
+        <source>&amp;Go</source>
+        <translation>P&amp;rzejdź</translation>
+    </message>
+    <message>
+        <source>&amp;Next Spot</source>
+        <translation>&amp;Następne miejsce</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Spot</source>
+        <translation>&amp;Poprzednie miejsce</translation>
+    </message>
+    <message>
+        <source>Open a file (Ctrl+O), paste a text (Ctrl+V) or drop one here.</source>
+        <translation>Otwórz plik (Ctrl+O), wklej tekst (Ctrl+V) lub upuść go tutaj.</translation>
+    </message>
+    <message>
+        <source>Repair text</source>
+        <translation>Naprawa tekstu</translation>
+    </message>
+    <message>
+        <source>%1 – Repair text</source>
+        <translation>%1 – Naprawa tekstu</translation>
+    </message>
+    <message>
+        <source>The repair of %1 is not saved.</source>
+        <translation>Naprawa %1 nie jest zapisana.</translation>
+    </message>
+    <message>
+        <source>Save it first?</source>
+        <translation>Zapisać ją najpierw?</translation>
+    </message>
+    <message>
+        <source>Repairing %1…</source>
+        <translation>Naprawianie %1…</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Nie można otworzyć %1: %2</translation>
+    </message>
+    <message>
+        <source>Opening %1 was cancelled: nothing is shown.</source>
+        <translation>Otwieranie %1 anulowano: nic nie jest wyświetlane.</translation>
+    </message>
+    <message>
+        <source>The text is correct: nothing is highlighted.</source>
+        <translation>Tekst jest poprawny: nic nie jest wyróżnione.</translation>
+    </message>
+    <message>
+        <source>Open Text</source>
+        <translation>Otwórz tekst</translation>
+    </message>
+    <message>
+        <source>Pasted text</source>
+        <translation>Wklejony tekst</translation>
+    </message>
+    <message>
+        <source>Save Repaired Text</source>
+        <translation>Zapisz naprawiony tekst</translation>
+    </message>
+    <message>
+        <source>The text is correct: there is nothing to save.</source>
+        <translation>Tekst jest poprawny: nie ma nic do zapisania.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 has changed on disk since it was opened. Open it again.</source>
+        <translation>Nie zapisano: %1 zmienił się na dysku od otwarcia. Otwórz go ponownie.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2; nothing was written.</source>
+        <translation>Nie można zapisać %1: %2; nic nie zapisano.</translation>
+    </message>
+    <message>
+        <source>Saved the repaired text as %1.</source>
+        <translation>Zapisano naprawiony tekst jako %1.</translation>
+    </message>
+    <message>
+        <source>%1, if %2</source>
+        <translation>%1, jeśli %2</translation>
+    </message>
+    <message>
+        <source>%1, as It Came</source>
+        <translation>%1, jak przyszło</translation>
+    </message>
+    <message>
+        <source>Dropped text</source>
+        <translation>Upuszczony tekst</translation>
+    </message>
+</context>
+<context>
+    <name>RepairWords</name>
+    <message>
+        <source>left 1 word as it came: two mix-ups read it as different words</source>
+        <translation>pozostawiono 1 słowo, jak przyszło: dwie pomyłki kodowania odczytują je jako różne słowa</translation>
+    </message>
+    <message>
+        <source>words left as they came: %1; two mix-ups read each as different words</source>
+        <translation>słowa pozostawione, jak przyszły: %1; dwie pomyłki kodowania odczytują każde jako różne słowa</translation>
+    </message>
+    <message>
+        <source>No mix-up found: the text is left as it came</source>
+        <translation>Nie znaleziono pomyłki kodowania: tekst pozostaje taki, jak przyszedł</translation>
+    </message>
+    <message>
+        <source>characters lost or unreadable on the way restored: %1</source>
+        <translation>przywrócone znaki utracone lub nieczytelne po drodze: %1</translation>
+    </message>
+    <message>
+        <source>characters damaged on the way left as they came: %1</source>
+        <translation>znaki uszkodzone po drodze pozostawione, jak przyszły: %1</translation>
+    </message>
+    <message>
+        <source>%1, not UTF-8</source>
+        <translation>%1, nie UTF-8</translation>
+    </message>
+    <message>
+        <source>in parts: %1</source>
+        <translation>częściowo: %1</translation>
+    </message>
+    <message>
+        <source>it is not text: a NUL byte at byte %1</source>
+        <translation>to nie jest tekst: bajt NUL w bajcie %1</translation>
+    </message>
+    <message>
+        <source>it is not text: broken UTF-8 at byte %1</source>
+        <translation>to nie jest tekst: uszkodzone UTF-8 w bajcie %1</translation>
+    </message>
+    <message>
+        <source>it is not text: broken UTF-16</source>
+        <translation>to nie jest tekst: uszkodzone UTF-16</translation>
+    </message>
+    <message>
+        <source>it is not text: a line longer than 16 MiB</source>
+        <translation>to nie jest tekst: wiersz dłuższy niż 16 MiB</translation>
+    </message>
+    <message>
+        <source>%1: %2 should be %3</source>
+        <translation>%1: %2 powinno być %3</translation>
+    </message>
+    <message>
+        <source>%1 is %2, as chosen (%3)</source>
+        <translation>%1 to %2, jak wybrano (%3)</translation>
+    </message>
+    <message>
+        <source>%1 if %2</source>
+        <translation>%1, jeśli %2</translation>
+    </message>
+    <message>
+        <source>%1 left as it came: %2</source>
+        <translation>%1 pozostawiono, jak przyszło: %2</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>wiersz %1, kolumna %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, left as it came</source>
+        <translation>%1: %2, pozostawiono, jak przyszło</translation>
+    </message>
+    <message>
+        <source>%1: %2, repaired %3</source>
+        <translation>%1: %2, naprawiono %3</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Decimal</source>
@@ -240,6 +474,10 @@
     <message>
         <source>%1, decimal %2, hexadecimal %3, octal %4, binary %5, column %6, row %7, %8</source>
         <translation>%1, dziesiętnie %2, szesnastkowo %3, ósemkowo %4, dwójkowo %5, kolumna %6, wiersz %7, %8</translation>
+    </message>
+    <message>
+        <source>Looked-up text</source>
+        <translation>Wyszukany tekst</translation>
     </message>
 </context>
 <context>

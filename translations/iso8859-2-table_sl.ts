@@ -42,6 +42,14 @@
         <source>Copy Repaired Text</source>
         <translation>Skopiraj popravljeno besedilo</translation>
     </message>
+    <message>
+        <source>Open in Repair Window</source>
+        <translation>Odpri v oknu za popravilo</translation>
+    </message>
+    <message>
+        <source>Repair Text…</source>
+        <translation>Popravi besedilo…</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -143,6 +151,232 @@
     </message>
 </context>
 <context>
+    <name>RepairWindow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Prekliči</translation>
+    </message>
+    <message>
+        <source>As it came</source>
+        <translation>Kakršno je prišlo</translation>
+    </message>
+    <message>
+        <source>Repaired</source>
+        <translation>Popravljeno</translation>
+    </message>
+    <message>
+        <source>Text as it came and repaired</source>
+        <translation>Besedilo, kakršno je prišlo, in popravljeno</translation>
+    </message>
+    <message>
+        <source>Spots</source>
+        <translation>Mesta</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datoteka</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Odpri…</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Shrani</translation>
+    </message>
+    <message>
+        <source>Save Repaired &amp;As…</source>
+        <translation>Shrani popravljeno &amp;kot…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zapri</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Urejanje</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Choice</source>
+        <translation>&amp;Razveljavi izbiro</translation>
+    </message>
+    <message>
+        <source>&amp;Redo Choice</source>
+        <translation>Po&amp;novi izbiro</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Repaired Text</source>
+        <translation>&amp;Skopiraj popravljeno besedilo</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Text</source>
+        <translation>&amp;Prilepi besedilo</translation>
+    </message>
+    <message>
+        <source>&amp;Go</source>
+        <translation>P&amp;ojdi</translation>
+    </message>
+    <message>
+        <source>&amp;Next Spot</source>
+        <translation>&amp;Naslednje mesto</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Spot</source>
+        <translation>&amp;Prejšnje mesto</translation>
+    </message>
+    <message>
+        <source>Open a file (Ctrl+O), paste a text (Ctrl+V) or drop one here.</source>
+        <translation>Odprite datoteko (Ctrl+O), prilepite besedilo (Ctrl+V) ali ga povlecite sem.</translation>
+    </message>
+    <message>
+        <source>Repair text</source>
+        <translation>Popravilo besedila</translation>
+    </message>
+    <message>
+        <source>%1 – Repair text</source>
+        <translation>%1 – Popravilo besedila</translation>
+    </message>
+    <message>
+        <source>The repair of %1 is not saved.</source>
+        <translation>Popravilo %1 ni shranjeno.</translation>
+    </message>
+    <message>
+        <source>Save it first?</source>
+        <translation>Ga želite najprej shraniti?</translation>
+    </message>
+    <message>
+        <source>Repairing %1…</source>
+        <translation>Popravljam %1…</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Ni mogoče odpreti %1: %2</translation>
+    </message>
+    <message>
+        <source>Opening %1 was cancelled: nothing is shown.</source>
+        <translation>Odpiranje %1 je bilo preklicano: nič ni prikazano.</translation>
+    </message>
+    <message>
+        <source>The text is correct: nothing is highlighted.</source>
+        <translation>Besedilo je pravilno: nič ni označeno.</translation>
+    </message>
+    <message>
+        <source>Open Text</source>
+        <translation>Odpri besedilo</translation>
+    </message>
+    <message>
+        <source>Pasted text</source>
+        <translation>Prilepljeno besedilo</translation>
+    </message>
+    <message>
+        <source>Save Repaired Text</source>
+        <translation>Shrani popravljeno besedilo</translation>
+    </message>
+    <message>
+        <source>The text is correct: there is nothing to save.</source>
+        <translation>Besedilo je pravilno: ničesar ni treba shraniti.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 has changed on disk since it was opened. Open it again.</source>
+        <translation>Ni shranjeno: %1 se je na disku spremenila, odkar je bila odprta. Odprite jo znova.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2; nothing was written.</source>
+        <translation>Ni mogoče shraniti %1: %2; nič ni bilo zapisano.</translation>
+    </message>
+    <message>
+        <source>Saved the repaired text as %1.</source>
+        <translation>Popravljeno besedilo shranjeno kot %1.</translation>
+    </message>
+    <message>
+        <source>%1, if %2</source>
+        <translation>%1, če je %2</translation>
+    </message>
+    <message>
+        <source>%1, as It Came</source>
+        <translation>%1, kakršno je prišlo</translation>
+    </message>
+    <message>
+        <source>Dropped text</source>
+        <translation>Povlečeno besedilo</translation>
+    </message>
+</context>
+<context>
+    <name>RepairWords</name>
+    <message>
+        <source>left 1 word as it came: two mix-ups read it as different words</source>
+        <translation>1 beseda je ostala, kakršna je prišla: dve zamenjavi jo bereta kot različni besedi</translation>
+    </message>
+    <message>
+        <source>words left as they came: %1; two mix-ups read each as different words</source>
+        <translation>besede, ki so ostale, kakršne so prišle: %1; dve zamenjavi bereta vsako kot različni besedi</translation>
+    </message>
+    <message>
+        <source>No mix-up found: the text is left as it came</source>
+        <translation>Ni najdene zamenjave: besedilo ostane, kakršno je prišlo</translation>
+    </message>
+    <message>
+        <source>characters lost or unreadable on the way restored: %1</source>
+        <translation>obnovljeni znaki, izgubljeni ali neberljivi na poti: %1</translation>
+    </message>
+    <message>
+        <source>characters damaged on the way left as they came: %1</source>
+        <translation>znaki, poškodovani na poti, ki so ostali, kakršni so prišli: %1</translation>
+    </message>
+    <message>
+        <source>%1, not UTF-8</source>
+        <translation>%1, ne UTF-8</translation>
+    </message>
+    <message>
+        <source>in parts: %1</source>
+        <translation>po delih: %1</translation>
+    </message>
+    <message>
+        <source>it is not text: a NUL byte at byte %1</source>
+        <translation>to ni besedilo: bajt NUL na bajtu %1</translation>
+    </message>
+    <message>
+        <source>it is not text: broken UTF-8 at byte %1</source>
+        <translation>to ni besedilo: pokvarjen UTF-8 na bajtu %1</translation>
+    </message>
+    <message>
+        <source>it is not text: broken UTF-16</source>
+        <translation>to ni besedilo: pokvarjen UTF-16</translation>
+    </message>
+    <message>
+        <source>it is not text: a line longer than 16 MiB</source>
+        <translation>to ni besedilo: vrstica, daljša od 16 MiB</translation>
+    </message>
+    <message>
+        <source>%1: %2 should be %3</source>
+        <translation>%1: %2 naj bo %3</translation>
+    </message>
+    <message>
+        <source>%1 is %2, as chosen (%3)</source>
+        <translation>%1 je %2, kot je izbrano (%3)</translation>
+    </message>
+    <message>
+        <source>%1 if %2</source>
+        <translation>%1, če je %2</translation>
+    </message>
+    <message>
+        <source>%1 left as it came: %2</source>
+        <translation>%1 je ostalo, kakršno je prišlo: %2</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>vrstica %1, stolpec %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, left as it came</source>
+        <translation>%1: %2, ostalo, kakršno je prišlo</translation>
+    </message>
+    <message>
+        <source>%1: %2, repaired %3</source>
+        <translation>%1: %2, popravljeno %3</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Decimal</source>
@@ -240,6 +474,10 @@
     <message>
         <source>%1, decimal %2, hexadecimal %3, octal %4, binary %5, column %6, row %7, %8</source>
         <translation>%1, desetiško %2, šestnajstiško %3, osmiško %4, dvojiško %5, stolpec %6, vrstica %7, %8</translation>
+    </message>
+    <message>
+        <source>Looked-up text</source>
+        <translation>Poiskano besedilo</translation>
     </message>
 </context>
 <context>

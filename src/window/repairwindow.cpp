@@ -22,6 +22,7 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QTimer>
 #include <cerrno>
@@ -204,7 +205,9 @@ RepairWindow::RepairWindow(QWidget *Parent) : QMainWindow(Parent) {
     SetStatus(tr("Open a file (Ctrl+O), paste a text (Ctrl+V) or drop one here."));
     UpdateTitle();
     UpdateActions();
-    resize(1000, 640);
+    // Roomy, but within a small screen too.
+    const QSize room = screen()->availableGeometry().size() * 9 / 10;
+    resize(std::min(1000, room.width()), std::min(640, room.height()));
     panes->setFocus();
 }
 

@@ -90,7 +90,8 @@ env -u DISPLAY -u WAYLAND_DISPLAY "$root/bin/iso8859-2-table" --pdf "$work/page.
 [ -s "$work/page.pdf" ] || fail "the installed program's page is empty"
 
 # Start it the way a launcher does: the Exec line, with the package's bin on PATH.
-exec_line=$(sed -n 's/^Exec=//p' "$root/share/applications/$app_id.desktop")
+# The entry's own Exec line, not its action's.
+exec_line=$(sed -n 's/^Exec=//p' "$root/share/applications/$app_id.desktop" | head -n 1)
 start_xvfb "$work"
 PATH=$root/bin:$PATH $exec_line &
 app_pid=$!

@@ -611,7 +611,7 @@ void TestWindow::rightPressOpensTheCopyMenu() {
     });
     const QPoint cell161 = w->Shape1->mapTo(w, QPoint(77, 302));
     QTest::mouseClick(w->windowHandle(), Qt::RightButton, {}, cell161);
-    QTRY_COMPARE(labels.size(), 9);  // then a separator and the look-up
+    QTRY_COMPARE(labels.size(), 11);  // then the look-up and the repair window
     QCOMPARE(labels.value(item), label);
     QCOMPARE(w->Table.SelectedCode(), 161);  // the press picked the cell first
     QCOMPARE(QGuiApplication::clipboard()->text(), ToQt(codes::CopyText(161, AllCopyForms[item])));

@@ -102,6 +102,7 @@ private slots:
     void saveReplacesTheFileAsRepairDoes();
     void saveAsAndCopyGiveWhatRepairGives();
     void chooseAReadingAndUndoIt();
+    void copiedMegabytesOutliveTheProgram();
     void openErrorsAreShown_data();
     void openErrorsAreShown();
     void saveErrorsChangeNothing_data();
@@ -397,6 +398,25 @@ void TestRepairWindow::chooseAReadingAndUndoIt() {
                  return pasted.toUtf8() == repaired;
              }),
              qPrintable(pasted));
+}
+
+void TestRepairWindow::copiedMegabytesOutliveTheProgram() {
+    const QByteArray bytes = Garbled(QString(Sentence + '\n' + Plain + '\n').repeated(40000));
+    QVERIFY(bytes.size() > 2 << 20);
+    const QString file = Write(QStringLiteral("big.txt"), bytes);
+    const QByteArray expected = Repair(file);
+    const unsigned long window = Start({"--open", file}, "^big.txt .* Repair text\\*");
+    QVERIFY(window != 0);
+    Keys(window, QStringLiteral("ctrl+shift+c"));
+    QVERIFY2(WaitFor([&] { return x->SelectionOwner("CLIPBOARD") != 0; }), "nothing was copied");
+    // Saved, the window closes without asking, and with it the program.
+    Keys(window, QStringLiteral("ctrl+s"));
+    QVERIFY(WaitFor([&] { return !Title(window).contains(QLatin1Char('*')); }));
+    Keys(window, QStringLiteral("ctrl+w"));
+    QVERIFY2(app.waitForFinished(20000), "the program did not end");
+    // Pasted afterwards, all of it, as --repair makes it.
+    QVERIFY(x->SelectionOwnerPid("CLIPBOARD") > 0);
+    QCOMPARE(x->Run(QStringLiteral("xclip"), {"-o", "-selection", "clipboard"}).toUtf8(), expected);
 }
 
 void TestRepairWindow::openErrorsAreShown_data() {

@@ -5,10 +5,13 @@
 // Usage: iso8859-2-table-selection SELECTION...
 // Standard input holds one text for each SELECTION (UTF-8, each ended by a
 // NUL byte). Once it owns them all it writes "owned\n" to standard output
-// and closes it; a failure writes nothing and exits 1.
+// and closes it; a failure writes nothing and exits 1. A text too big for
+// one request goes in pieces, the ICCCM's INCR transfer.
+#include <poll.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,8 +22,26 @@
 
 namespace {
 
-// The program copies one character; a text never needs more than this.
-constexpr size_t MaxInput = 64 * 1024;
+// A whole repaired text may be copied; past this much, something is wrong.
+constexpr size_t MaxInput = size_t(1) << 30;
+
+// Texts above this go by INCR, in pieces of this size: well within any
+// server's request length.
+constexpr size_t IncrAbove = 256 * 1024;
+constexpr size_t IncrPiece = 64 * 1024;
+
+// A requestor that has stopped reading a text in pieces is given up after
+// this long, once nothing else is served.
+constexpr int IncrPatienceMs = 5000;
+
+// A text being sent in pieces: each piece goes when the requestor has
+// deleted the one before; an empty one ends it.
+struct Incremental {
+    xcb_atom_t type;
+    std::string bytes;
+    size_t sent = 0;
+    bool ended = false;
+};
 
 struct Selection {
     xcb_atom_t atom;
@@ -69,9 +90,10 @@ struct Atoms {
           textPlain(Atom(X, "text/plain")),
           text(Atom(X, "TEXT")),
           netWmPid(Atom(X, "_NET_WM_PID")),
-          saved(Atom(X, "ISO8859_2_TABLE_SAVED")) {}
+          saved(Atom(X, "ISO8859_2_TABLE_SAVED")),
+          incr(Atom(X, "INCR")) {}
     xcb_atom_t clipboard, clipboardManager, saveTargets, multiple, atomPair, targets, timestamp,
-        utf8String, textPlain, text, netWmPid, saved;
+        utf8String, textPlain, text, netWmPid, saved, incr;
 
     // What a clipboard manager is to keep: the texts, not the meta targets.
     std::vector<xcb_atom_t> Texts() const { return {utf8String, textPlain, XCB_ATOM_STRING, text}; }
@@ -84,6 +106,9 @@ struct Conversion {
     xcb_timestamp_t time;
     const std::string &utf8;
     xcb_window_t requestor;
+    xcb_atom_t incr;
+    // The transfers in pieces under way, by requestor and property.
+    std::map<std::pair<xcb_window_t, xcb_atom_t>, Incremental> &pieces;
 
     // Writes Target into Property of the requestor; false for a target
     // this text does not come in.
@@ -97,10 +122,9 @@ struct Conversion {
         } else if (Target == atoms.timestamp) {
             Put(Property, XCB_ATOM_INTEGER, 32, 1, &time);
         } else if (Target == atoms.utf8String || Target == atoms.textPlain) {
-            Put(Property, Target, 8, uint32_t(utf8.size()), utf8.data());
+            PutText(Property, Target, utf8);
         } else if (Target == XCB_ATOM_STRING || Target == atoms.text) {
-            const std::string latin1 = Latin1(utf8);
-            Put(Property, XCB_ATOM_STRING, 8, uint32_t(latin1.size()), latin1.data());
+            PutText(Property, XCB_ATOM_STRING, Latin1(utf8));
         } else {
             return false;
         }
@@ -129,6 +153,20 @@ struct Conversion {
         return true;
     }
 
+    // A text whole, or the start of its transfer in pieces: the requestor
+    // is watched for deleting each.
+    void PutText(xcb_atom_t Property, xcb_atom_t Type, const std::string &Bytes) const {
+        if (Bytes.size() <= IncrAbove) {
+            Put(Property, Type, 8, uint32_t(Bytes.size()), Bytes.data());
+            return;
+        }
+        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(x, requestor, XCB_CW_EVENT_MASK, &mask);
+        const auto size = uint32_t(Bytes.size());
+        Put(Property, incr, 32, 1, &size);
+        pieces[{requestor, Property}] = Incremental{Type, Bytes};
+    }
+
     void Put(xcb_atom_t Property, xcb_atom_t Type, uint8_t Format, uint32_t Length,
              const void *Data) const {
         xcb_change_property(x, XCB_PROP_MODE_REPLACE, requestor, Property, Type, Format, Length,
@@ -153,6 +191,19 @@ bool AskManagerToSave(xcb_connection_t *X, xcb_window_t Window, const Atoms &Ato
     xcb_convert_selection(X, Window, Atoms.clipboardManager, Atoms.saveTargets, Atoms.saved, Time);
     xcb_flush(X);
     return true;
+}
+
+// The next event, or null when none came for Ms or the server went away.
+xcb_generic_event_t *WaitAtMost(xcb_connection_t *X, int Ms) {
+    for (;;) {
+        if (xcb_generic_event_t *event = xcb_poll_for_event(X)) {
+            return event;
+        }
+        pollfd wait{xcb_get_file_descriptor(X), POLLIN, 0};
+        if (xcb_connection_has_error(X) || poll(&wait, 1, Ms) <= 0) {
+            return nullptr;
+        }
+    }
 }
 
 bool ReadTexts(std::vector<Selection> &Selections) {
@@ -241,15 +292,37 @@ int main(int argc, char **argv) {
     }
     const bool handingOver =
         owned.count(atoms.clipboard) != 0 && AskManagerToSave(x, window, atoms, time);
-    // Serves until the last selection is taken, the clipboard manager has
-    // saved the clipboard, or the server goes away.
-    while (!owned.empty()) {
-        std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event(xcb_wait_for_event(x),
-                                                                         &std::free);
+    std::map<std::pair<xcb_window_t, xcb_atom_t>, Incremental> pieces;
+    // Serves until the last selection is taken (and what is sent in pieces
+    // has gone), the clipboard manager has saved the clipboard, or the
+    // server goes away.
+    while (!owned.empty() || !pieces.empty()) {
+        std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event(
+            owned.empty() ? WaitAtMost(x, IncrPatienceMs) : xcb_wait_for_event(x), &std::free);
         if (!event) {
             break;
         }
         const uint8_t type = event->response_type & 0x7F;
+        if (type == XCB_PROPERTY_NOTIFY) {
+            const auto *change = reinterpret_cast<xcb_property_notify_event_t *>(event.get());
+            const auto piece = pieces.find({change->window, change->atom});
+            if (change->state != XCB_PROPERTY_DELETE || piece == pieces.end()) {
+                continue;
+            }
+            Incremental &sending = piece->second;
+            if (sending.ended) {
+                pieces.erase(piece);
+                continue;
+            }
+            const size_t length = std::min(IncrPiece, sending.bytes.size() - sending.sent);
+            xcb_change_property(x, XCB_PROP_MODE_REPLACE, change->window, change->atom,
+                                sending.type, 8, uint32_t(length),
+                                sending.bytes.data() + sending.sent);
+            sending.sent += length;
+            sending.ended = length == 0;
+            xcb_flush(x);
+            continue;
+        }
         if (type == XCB_SELECTION_CLEAR) {
             owned.erase(reinterpret_cast<xcb_selection_clear_event_t *>(event.get())->selection);
             continue;
@@ -273,7 +346,8 @@ int main(int argc, char **argv) {
         const auto found = owned.find(request->selection);
         xcb_atom_t answered = XCB_ATOM_NONE;
         if (found != owned.end() && (request->time == XCB_CURRENT_TIME || request->time >= time)) {
-            const Conversion conversion{x, atoms, time, found->second->utf8, request->requestor};
+            const Conversion conversion{
+                x, atoms, time, found->second->utf8, request->requestor, atoms.incr, pieces};
             if (request->target == atoms.multiple) {
                 answered = conversion.Multiple(into) ? into : xcb_atom_t(XCB_ATOM_NONE);
             } else if (conversion.Convert(request->target, into)) {

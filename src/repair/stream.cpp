@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <future>
+#include <thread>
 
 #include "repair/damage.h"
 #include "repair/parts.h"
@@ -283,28 +285,49 @@ StreamOutcome ReviewStream(
             return Write(came, written);
         }
         // Repairs keep every line where it was.
-        auto left = Undecided.begin();
-        for (size_t index = 0; !In.empty(); ++index, ++line) {
+        std::vector<std::pair<std::string_view, std::string_view>> lines;
+        while (!In.empty()) {
             const size_t inEnd = std::min(In.find('\n'), In.size());
             const size_t outEnd = std::min(Out.find('\n'), Out.size());
-            const std::string_view before = In.substr(0, inEnd);
-            const std::string_view after = Out.substr(0, outEnd);
-            const std::vector<Stretch> stretches =
-                before == after ? std::vector<Stretch>()
-                                : ChangedStretches(*Decode(before, Charset::Utf8),
-                                                   *Decode(after, Charset::Utf8));
+            lines.emplace_back(In.substr(0, inEnd), Out.substr(0, outEnd));
+            In.remove_prefix(std::min(inEnd + 1, In.size()));
+            Out.remove_prefix(std::min(outEnd + 1, Out.size()));
+        }
+        // The lines' stretches, found on a few threads for a long piece:
+        // each line is its own.
+        std::vector<std::vector<Stretch>> stretches(lines.size());
+        const auto find = [&](size_t From, size_t To) {
+            for (size_t i = From; i < To; ++i) {
+                if (lines[i].first != lines[i].second) {
+                    stretches[i] = ChangedStretches(*Decode(lines[i].first, Charset::Utf8),
+                                                    *Decode(lines[i].second, Charset::Utf8));
+                }
+            }
+        };
+        const size_t parts =
+            lines.size() < 256 ? 1 : std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4);
+        std::vector<std::future<void>> helpers;
+        for (size_t part = 1; part < parts; ++part) {
+            helpers.push_back(std::async(std::launch::async, find, lines.size() * part / parts,
+                                         lines.size() * (part + 1) / parts));
+        }
+        find(0, lines.size() / parts);
+        for (std::future<void> &helper : helpers) {
+            helper.get();
+        }
+        auto left = Undecided.begin();
+        for (size_t index = 0; index < lines.size(); ++index, ++line) {
             // What was repaired and what was left, in the order they stand.
-            auto stretch = stretches.begin();
-            while (stretch != stretches.end() || (left != Undecided.end() && left->line == index)) {
+            auto stretch = stretches[index].begin();
+            while (stretch != stretches[index].end() ||
+                   (left != Undecided.end() && left->line == index)) {
                 if (left != Undecided.end() && left->line == index &&
-                    (stretch == stretches.end() || left->column < stretch->column)) {
+                    (stretch == stretches[index].end() || left->column < stretch->column)) {
                     Left(What, line, *left++);
                 } else {
                     Found(What, line, *stretch++);
                 }
             }
-            In.remove_prefix(std::min(inEnd + 1, In.size()));
-            Out.remove_prefix(std::min(outEnd + 1, Out.size()));
         }
         return Write(came, written);
     };

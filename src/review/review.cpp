@@ -48,7 +48,58 @@ size_t ByteOf(std::string_view Line, size_t Column) {
     return at;
 }
 
+constexpr uint32_t LengthBits = 25;
+constexpr uint32_t UndecidedBit = 1U << LengthBits;
+constexpr uint32_t ReadingShift = LengthBits + 1;
+constexpr uint32_t NoReading = 63;
+
+uint32_t ReadingIndex(const repair::Reading &How) {
+    const std::vector<repair::Reading> &known = repair::KnownReadings();
+    for (size_t i = 0; i < known.size() && i < NoReading; ++i) {
+        if (known[i].written == How.written && known[i].read == How.read &&
+            known[i].times == How.times) {
+            return uint32_t(i);
+        }
+    }
+    return NoReading;
+}
+
 }  // namespace
+
+Spot PackedSpots::operator[](size_t Index) const {
+    const Packed &packed = stored[Index];
+    Spot spot;
+    spot.line = packed.line;
+    spot.column = packed.column;
+    spot.garbledLength = packed.garbledLength;
+    spot.repairedLength = packed.rest & (UndecidedBit - 1);
+    const uint32_t reading = packed.rest >> ReadingShift;
+    if (reading != NoReading) {
+        spot.reading = repair::KnownReadings()[reading];
+    }
+    if (packed.rest & UndecidedBit) {
+        spot.undecided =
+            int32_t(std::lower_bound(undecidedAt.begin(), undecidedAt.end(), uint32_t(Index)) -
+                    undecidedAt.begin());
+    }
+    return spot;
+}
+
+size_t PackedSpots::LowerBound(size_t Line) const {
+    return size_t(std::lower_bound(stored.begin(), stored.end(), Line,
+                                   [](const Packed &Each, size_t L) { return Each.line < L; }) -
+                  stored.begin());
+}
+
+void PackedSpots::push_back(const Spot &Each) {
+    const uint32_t length = std::min<uint32_t>(Each.repairedLength, UndecidedBit - 1);
+    const uint32_t undecided = Each.undecided >= 0 ? UndecidedBit : 0;
+    if (undecided != 0) {
+        undecidedAt.push_back(uint32_t(stored.size()));
+    }
+    stored.push_back({uint32_t(Each.line), Each.column, Each.garbledLength,
+                      length | undecided | ReadingIndex(Each.reading) << ReadingShift});
+}
 
 void Review::Append(std::string_view In, std::string_view Out, std::vector<Spot> &Found,
                     std::vector<Undecided> &Left) {
@@ -127,7 +178,12 @@ void Review::Run(const std::function<long(char *, size_t)> &Read,
     done = true;
 }
 
-void Review::Load(int Fd, const std::atomic<bool> &Cancelled) {
+void Review::Load(int Fd, size_t Size, const std::atomic<bool> &Cancelled) {
+    {
+        Lock lock(mutex);
+        before.reserve(Size);
+        after.reserve(Size);
+    }
     Run(
         [&](char *Buffer, size_t Room) -> long {
             ssize_t got;
@@ -183,9 +239,7 @@ bool Review::Converted() const {
 
 bool Review::Changed() const {
     Lock lock(mutex);
-    return IsConverted(finding) || chosen ||
-           std::any_of(spots.begin(), spots.end(),
-                       [](const Spot &Each) { return Each.undecided < 0; });
+    return IsConverted(finding) || chosen || spots.Changes() > 0;
 }
 
 size_t Review::LineCount() const {
@@ -222,19 +276,19 @@ std::string Review::AfterLocked(size_t Line) const {
         return line;
     }
     // From the end, so that the places before stay where they are.
-    auto first = std::lower_bound(spots.begin(), spots.end(), Line,
-                                  [](const Spot &Each, size_t L) { return Each.line < L; });
-    auto last = first;
-    while (last != spots.end() && last->line == Line) {
+    const size_t first = spots.LowerBound(Line);
+    size_t last = first;
+    while (last < spots.size() && spots.LineOf(last) == Line) {
         ++last;
     }
-    for (auto each = last; each != first;) {
-        --each;
-        if (each->undecided < 0 || undecided[size_t(each->undecided)].chosen < 0) {
+    for (size_t index = last; index != first;) {
+        --index;
+        const Spot each = spots[index];
+        if (each.undecided < 0 || undecided[size_t(each.undecided)].chosen < 0) {
             continue;
         }
-        const Undecided &word = undecided[size_t(each->undecided)];
-        const size_t column = AfterPlaceLocked(size_t(each - spots.begin())).first;
+        const Undecided &word = undecided[size_t(each.undecided)];
+        const size_t column = AfterPlaceLocked(index).first;
         const size_t from = ByteOf(line, column);
         const size_t to = from + ByteOf(std::string_view(line).substr(from), word.garbled.size());
         line.replace(from, to - from, repair::Utf8(word.repairs[size_t(word.chosen)].second));
@@ -273,21 +327,18 @@ std::pair<size_t, size_t> Review::AfterPlaceLocked(size_t Index) const {
         return word.chosen < 0 ? word.garbled.size()
                                : word.repairs[size_t(word.chosen)].second.size();
     };
-    const Spot &spot = spots[Index];
+    const Spot spot = spots[Index];
     long shift = 0;
-    for (size_t i = Index; i > 0 && spots[i - 1].line == spot.line; --i) {
-        shift += long(length(spots[i - 1])) - long(spots[i - 1].garbledLength);
+    for (size_t i = Index; i > 0 && spots.LineOf(i - 1) == spot.line; --i) {
+        const Spot before = spots[i - 1];
+        shift += long(length(before)) - long(before.garbledLength);
     }
     return {size_t(long(spot.column) + shift), length(spot)};
 }
 
 std::pair<size_t, size_t> Review::SpotsOf(size_t Line) const {
     Lock lock(mutex);
-    const auto first = std::lower_bound(spots.begin(), spots.end(), Line,
-                                        [](const Spot &Each, size_t L) { return Each.line < L; });
-    const auto last = std::upper_bound(first, spots.end(), Line,
-                                       [](size_t L, const Spot &Each) { return L < Each.line; });
-    return {size_t(first - spots.begin()), size_t(last - spots.begin())};
+    return {spots.LowerBound(Line), spots.LowerBound(Line + 1)};
 }
 
 std::u32string Review::GarbledOf(size_t Index) const {
@@ -302,7 +353,7 @@ std::u32string Review::RepairedOf(size_t Index) const {
     {
         Lock lock(mutex);
         place = AfterPlaceLocked(Index);
-        line = spots[Index].line;
+        line = spots.LineOf(Index);
     }
     const std::u32string text = *repair::Decode(After(line), repair::Charset::Utf8);
     return text.substr(std::min(place.first, text.size()), place.second);

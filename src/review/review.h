@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -34,12 +35,38 @@ struct Undecided {
     int chosen = -1;  // the repair chosen for it; -1 while it stays as it came
 };
 
+// The spots of a text, packed: a big garbled text has millions.
+class PackedSpots {
+public:
+    size_t size() const { return stored.size(); }
+    Spot operator[](size_t Index) const;
+    size_t LineOf(size_t Index) const { return stored[Index].line; }
+    // The first spot on Line or after it.
+    size_t LowerBound(size_t Line) const;
+    // Those that are changes, not words left as they came.
+    size_t Changes() const { return stored.size() - undecidedAt.size(); }
+    // In the order they stand; a word left as it came is the next one of
+    // Review::undecided.
+    void push_back(const Spot &Each);
+
+private:
+    struct Packed {
+        uint32_t line;
+        uint32_t column;
+        uint32_t garbledLength;
+        uint32_t rest;  // the repaired length, whether undecided, the reading
+    };
+    std::deque<Packed> stored;
+    std::vector<uint32_t> undecidedAt;  // the spots that are undecided words
+};
+
 class Review {
 public:
     // Reads the text from Fd through the engine until it ends, fails or
     // Cancelled is set; may run on a thread of its own while the window
-    // reads what is there so far. Once only.
-    void Load(int Fd, const std::atomic<bool> &Cancelled);
+    // reads what is there so far. Once only. Size, the bytes expected,
+    // saves growing the text as it comes.
+    void Load(int Fd, size_t Size, const std::atomic<bool> &Cancelled);
     void LoadText(std::string_view Text);
 
     // Everything below locks: Load may be filling it meanwhile.
@@ -91,7 +118,7 @@ private:
     std::string after;
     std::vector<size_t> beforeStarts{0};  // where each line starts
     std::vector<size_t> afterStarts{0};
-    std::vector<Spot> spots;
+    PackedSpots spots;
     std::vector<Undecided> undecided;
     repair::Finding finding;
     std::string error;

@@ -31,6 +31,7 @@
 #include "files/replacement.h"
 #include "review/review.h"
 #include "transfer/repairlookup.h"
+#include "window/benchlog.h"
 #include "window/repairwords.h"
 #include "window/textpanes.h"
 
@@ -344,8 +345,9 @@ void RepairWindow::OpenFile(const QString &Path) {
     path = QFileInfo(Path).absoluteFilePath();
     stamp = StampOf(info);
     Start(
-        [fd](review::Review &Into, const std::atomic<bool> &Cancelled) {
-            Into.Load(fd, Cancelled);
+        [fd, bytes = size_t(info.st_size)](review::Review &Into,
+                                           const std::atomic<bool> &Cancelled) {
+            Into.Load(fd, bytes, Cancelled);
             ::close(fd);
         },
         shownName, qint64(info.st_size));
@@ -363,7 +365,10 @@ void RepairWindow::ShowText(const QString &Text, const QString &Name) {
 
 void RepairWindow::Poll() {
     panes->Refresh();
-    spots->Grow();
+    // Each growth lays the list out anew: seldom while a big text comes.
+    if (++polls % 10 == 0) {
+        spots->Grow();
+    }
     if (size > 0) {
         progress->setValue(int(1000.0 * double(review->BytesRead()) / double(size)));
     }
@@ -408,6 +413,7 @@ void RepairWindow::Finish() {
     UpdateTitle();
     UpdateActions();
     Announce(status->text());
+    BenchLogTime("repaired");
 }
 
 void RepairWindow::Cancel() {

@@ -79,6 +79,7 @@ private:
     QString name;
     FileStamp stamp;
     qint64 size = 0;
+    int polls = 0;
     bool dirty = false;
     bool failed = false;
     struct Choice {

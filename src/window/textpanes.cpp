@@ -1,11 +1,13 @@
 #include "window/textpanes.h"
 
+#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 
 #include "review/review.h"
+#include "window/benchlog.h"
 
 namespace {
 
@@ -131,6 +133,19 @@ QRect TextPanes::SpotRect(long Index, bool Repaired) const {
 }
 
 void TextPanes::paintEvent(QPaintEvent *) {
+    QElapsedTimer took;
+    took.start();
+    Paint();
+    if (BenchLogging() && lines > 0) {
+        if (!firstLinesLogged) {
+            firstLinesLogged = true;
+            BenchLogTime("first-lines");
+        }
+        BenchLogValue("frame", took.nsecsElapsed() / 1000);
+    }
+}
+
+void TextPanes::Paint() {
     QPainter painter(viewport());
     const QPalette colours = palette();
     const int height = LineHeight();

@@ -46,6 +46,7 @@ protected:
     void keyPressEvent(QKeyEvent *Event) override;
 
 private:
+    void Paint();
     int LineHeight() const;
     int PaneWidth() const;
     int Gutter() const;
@@ -56,4 +57,5 @@ private:
     std::shared_ptr<const review::Review> review;
     long current = -1;
     size_t lines = 0;
+    bool firstLinesLogged = false;
 };

@@ -62,8 +62,8 @@ QString A11ySession::Start() {
     return {};
 }
 
-QString A11ySession::StartProgram(bool AlwaysOn, const QStringList &Settings,
-                                  const QString &Title) {
+QString A11ySession::StartProgram(bool AlwaysOn, const QStringList &Settings, const QString &Title,
+                                  const QStringList &Arguments) {
     QProcessEnvironment programEnvironment = environment;
     if (AlwaysOn) {
         programEnvironment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"),
@@ -75,7 +75,7 @@ QString A11ySession::StartProgram(bool AlwaysOn, const QStringList &Settings,
     app.setProcessEnvironment(programEnvironment);
     app.setStandardOutputFile(QProcess::nullDevice());
     app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    app.start(QStringLiteral(APP_PATH), {});
+    app.start(QStringLiteral(APP_PATH), Arguments);
     const bool shown = WaitFor([&] {
         window = XDoTool({"search", "--onlyvisible", "--name", '^' + Title + '$'})
                      .section(QLatin1Char('\n'), 0, 0)

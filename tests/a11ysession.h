@@ -22,7 +22,8 @@ public:
     // with AlwaysOn it exposes itself whether or not a screen reader runs.
     // Empty when its window is up with Title, else what failed.
     QString StartProgram(bool AlwaysOn, const QStringList &Settings = {},
-                         const QString &Title = QStringLiteral("ISO 8859-2 table"));
+                         const QString &Title = QStringLiteral("ISO 8859-2 table"),
+                         const QStringList &Arguments = {});
     void EndProgram() { EndProcess(app); }
 
     // For a client of this session: display, buses and a private home.

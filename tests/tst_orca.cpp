@@ -54,6 +54,7 @@ private slots:
     void aGarbledTextIsExplainedAndCopiedRepaired_data();
     void aGarbledTextIsExplainedAndCopiedRepaired();
     void aCzechWindowIsSpokenInCzech();
+    void theRepairWindowSpeaksItsStatus();
 
 private:
     // Everything Orca said since the last call; the object it last took
@@ -378,8 +379,8 @@ void TestOrca::aGarbledTextIsExplainedAndCopiedRepaired() {
     QVERIFY2(heard, qPrintable(said));
 
     QVERIFY(OpenMenu());
-    // Up from the top: the last item.
-    session->XDoTool({"key", "Up"});
+    // Up from the top: the repair window's two items, then the copy.
+    session->XDoTool({"key", "Up", "Up", "Up"});
     QVERIFY2(Hears(QStringLiteral("Copy Repaired Text"), said), qPrintable(said));
     session->XDoTool({"key", "Return"});
     QVERIFY(WaitFor([&] { return Clipboard() == QString::fromUtf8(text); }));
@@ -416,6 +417,27 @@ void TestOrca::aCzechWindowIsSpokenInCzech() {
                        '.'},
                   said),
              qPrintable(said));
+}
+
+void TestOrca::theRepairWindowSpeaksItsStatus() {
+    session->EndProgram();
+    // A correct sentence with one word garbled as UTF-8 read as Windows-1250.
+    const QString file = session->Home() + QStringLiteral("/parts.txt");
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write((QString::fromUtf8("Dobrý den, toto je správný text.\nA tady je ") +
+               ShownAs(QString::fromUtf8("Příliš").toUtf8(), "CP1250") +
+               QString::fromUtf8(" vložené slovo.\n"))
+                  .toUtf8());
+    out.close();
+    Speech();
+    const QString shown = session->StartProgram(
+        false, {"LANGUAGE=en"}, QStringLiteral("parts.txt .* Repair text.*"), {"--open", file});
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
+    QString said;
+    // What the text is, once it is repaired.
+    QVERIFY2(Hears(QStringLiteral("in parts: UTF-8 read as Windows-1250"), said), qPrintable(said));
+    session->EndProgram();
 }
 
 QTEST_GUILESS_MAIN(TestOrca)

@@ -519,7 +519,8 @@ void RepairWindow::SpotChanged(long Spot) {
     if (Spot >= 0 && Spot != list->currentIndex().row()) {
         list->setCurrentIndex(spots->index(int(Spot)));
     }
-    if (Spot >= 0) {
+    // The list tells screen readers of its own current row.
+    if (Spot >= 0 && !list->hasFocus()) {
         Announce(SpokenSpot(*review, size_t(Spot)));
     }
 }

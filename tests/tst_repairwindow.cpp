@@ -103,6 +103,7 @@ private slots:
     void saveAsAndCopyGiveWhatRepairGives();
     void chooseAReadingAndUndoIt();
     void copiedMegabytesOutliveTheProgram();
+    void firstLinesShowAndCancelStops();
     void openErrorsAreShown_data();
     void openErrorsAreShown();
     void saveErrorsChangeNothing_data();
@@ -417,6 +418,28 @@ void TestRepairWindow::copiedMegabytesOutliveTheProgram() {
     // Pasted afterwards, all of it, as --repair makes it.
     QVERIFY(x->SelectionOwnerPid("CLIPBOARD") > 0);
     QCOMPARE(x->Run(QStringLiteral("xclip"), {"-o", "-selection", "clipboard"}).toUtf8(), expected);
+}
+
+void TestRepairWindow::firstLinesShowAndCancelStops() {
+    // A pipe that another program writes and keeps open: the rest of the
+    // text is still to come.
+    const QString fifo = files->filePath(QStringLiteral("coming.txt"));
+    QVERIFY(mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    const unsigned long window = Start({"--open", fifo}, "^coming.txt .* Repair text");
+    QVERIFY(window != 0);
+    QFile writer(fifo);
+    QVERIFY(writer.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray lines = Garbled(QString(Sentence + '\n').repeated(3000));
+    QCOMPARE(writer.write(lines), lines.size());
+    QVERIFY2(WaitFor([&] { return Boxes(Shot(window), Changed).size() == 2; }),
+             "the first lines do not show while the rest is to come");
+    // Escape is the Cancel button: nothing is shown then, nothing offered.
+    Keys(window, QStringLiteral("Escape"));
+    QVERIFY2(WaitFor([&] { return Boxes(Shot(window), Changed).isEmpty(); }),
+             "cancelling left the text shown");
+    writer.close();
+    QVERIFY(!Title(window).contains(QLatin1Char('*')));
+    QCOMPARE(app.state(), QProcess::Running);
 }
 
 void TestRepairWindow::openErrorsAreShown_data() {

@@ -1,5 +1,6 @@
 #include "review/review.h"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -141,6 +142,7 @@ void Review::Run(const std::function<long(char *, size_t)> &Read,
                 return -1;
             }
             const long got = Read(Buffer, Room);
+            cancelled = got < 0 && Cancelled;
             if (got > 0) {
                 read += size_t(got);
             }
@@ -186,6 +188,13 @@ void Review::Load(int Fd, size_t Size, const std::atomic<bool> &Cancelled) {
     }
     Run(
         [&](char *Buffer, size_t Room) -> long {
+            // A pipe may keep it waiting: Cancel is heard meanwhile.
+            pollfd ready{Fd, POLLIN, 0};
+            while (poll(&ready, 1, 100) == 0) {
+                if (Cancelled) {
+                    return -1;
+                }
+            }
             ssize_t got;
             do {
                 got = ::read(Fd, Buffer, Room);

@@ -114,6 +114,7 @@ RepairWindow::RepairWindow(QWidget *Parent) : QMainWindow(Parent) {
     progress->setTextVisible(false);
     cancel = new QPushButton(tr("Cancel"), centre);
     cancel->setObjectName(QStringLiteral("Cancel"));
+    cancel->setShortcut(QKeySequence(Qt::Key_Escape));
     progress->hide();
     cancel->hide();
     auto *before = new QLabel(tr("As it came"), centre);
@@ -316,6 +317,7 @@ void RepairWindow::Start(std::function<void(review::Review &, const std::atomic<
     UpdateTitle();
     UpdateActions();
     SetStatus(tr("Repairing %1…").arg(Named(Name)));
+    progress->setRange(0, 1000);
     progress->setValue(0);
     progress->show();
     cancel->show();
@@ -326,7 +328,11 @@ void RepairWindow::Start(std::function<void(review::Review &, const std::atomic<
 
 void RepairWindow::OpenFile(const QString &Path) {
     const QString shownName = QFileInfo(Path).fileName();
-    const int fd = ::open(QFile::encodeName(Path).constData(), O_RDONLY | O_CLOEXEC);
+    // A pipe with nobody writing it yet must not keep the window waiting.
+    const int fd = ::open(QFile::encodeName(Path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd >= 0) {
+        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    }
     struct stat info {};
     int error = fd < 0 ? errno : 0;
     if (fd >= 0 && fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
@@ -371,6 +377,8 @@ void RepairWindow::Poll() {
     }
     if (size > 0) {
         progress->setValue(int(1000.0 * double(review->BytesRead()) / double(size)));
+    } else {
+        progress->setRange(0, 0);  // a pipe: how much is to come is not known
     }
     if (review->Done()) {
         Finish();

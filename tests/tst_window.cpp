@@ -20,6 +20,7 @@
 #include "window/errorreport.h"
 #include "window/mainwindow.h"
 #include "window/placement.h"
+#include "window/repairwindow.h"
 #include "window/tableimage.h"
 
 namespace {
@@ -851,6 +852,31 @@ void TestWindow::aGarbledTextIsOfferedRepaired() {
     }
     QCOMPARE(last, QStringLiteral("Copy Repaired Text"));
     QCOMPARE(open, QStringLiteral("Open in Repair Window"));
+    // That opens the text looked up in a repair window, which repairs it
+    // the same way and copies the same text.
+    {
+        const QClipboard::Mode mode = QClipboard::Clipboard;
+        const QString copied = QGuiApplication::clipboard()->text(mode);
+        WhenMenuOpens([](QMenu *Menu) { Menu->actions().value(10)->trigger(); });
+        QTest::keyClick(w->Edit1, Qt::Key_Menu);
+        RepairWindow *window = nullptr;
+        QTRY_VERIFY((window = qobject_cast<RepairWindow *>(QApplication::activeWindow())) !=
+                        nullptr ||
+                    [&] {
+                        for (QWidget *each : QApplication::topLevelWidgets()) {
+                            if ((window = qobject_cast<RepairWindow *>(each)) != nullptr) {
+                                return true;
+                            }
+                        }
+                        return false;
+                    }());
+        QTRY_VERIFY(!window->Status().startsWith(QStringLiteral("Repairing")));
+        QGuiApplication::clipboard()->clear();
+        QTest::keySequence(window, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), copied);
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        delete window;
+    }
     QVERIFY(QGuiApplication::clipboard()->text() == repaired);
     // Until another look-up replaces it.
     drop(QStringLiteral("a b"));

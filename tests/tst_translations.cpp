@@ -416,7 +416,7 @@ void TestTranslations::repairWindowSpeaksTheLanguageAndFits() {
     // A garbled text: the status in the words of --repair, translated.
     const auto garbled = [](const QString &Text) { return ShownAs(Text.toUtf8(), "CP1250"); };
     w->ShowText(garbled(QString::fromUtf8("Żółw.\nKoń.\n")), QStringLiteral("text"));
-    QTRY_COMPARE(w->Status(), tr("RepairLookUp", "%1 read as %2").arg("UTF-8", "Windows-1250"));
+    QTRY_COMPARE(w->Status(), tr("MixUp", "%1 read as %2").arg("UTF-8", "Windows-1250"));
     // Every caption fits its control in the window as it opens, menus and
     // their items included.
     for (QLabel *label : w->findChildren<QLabel *>()) {

@@ -109,7 +109,9 @@ private slots:
     void saveErrorsChangeNothing_data();
     void saveErrorsChangeNothing();
     void closingAsksForAnUnsavedRepair();
-    void aDroppedFileOpens();
+    void aDroppedFileOrTextOpens_data();
+    void aDroppedFileOrTextOpens();
+    void aPastedTextIsRepairedAsRepairDoes();
     void aFileDroppedOnTheTableOpensInARepairWindow();
 
 private:
@@ -542,21 +544,66 @@ void TestRepairWindow::closingAsksForAnUnsavedRepair() {
     QCOMPARE(Read(file), InParts());
 }
 
-void TestRepairWindow::aDroppedFileOpens() {
+void TestRepairWindow::aDroppedFileOrTextOpens_data() {
+    QTest::addColumn<bool>("file");
+    QTest::newRow("file") << true;
+    QTest::newRow("text") << false;
+}
+
+void TestRepairWindow::aDroppedFileOrTextOpens() {
+    QFETCH(bool, file);
     const QString first = Write(QStringLiteral("correct.txt"), (Plain + '\n').toUtf8());
     const QString dropped = Write(QStringLiteral("parts.txt"), InParts());
     const unsigned long window = Start({"--open", first}, "^correct.txt .* Repair text");
     QVERIFY(window != 0);
     Xdo({"windowmove", "--sync", QString::number(window), "0", "250"});
     peer.setProcessEnvironment(x->Environment(home.path()));
-    peer.start(QStringLiteral(PEER_PATH), {QUrl::fromLocalFile(dropped).toString()});
+    peer.start(QStringLiteral(PEER_PATH),
+               {file ? QUrl::fromLocalFile(dropped).toString() : QString::fromUtf8(InParts())});
     const unsigned long peerWindow = WindowNamed(QStringLiteral("^Peer$"));
     QVERIFY(peerWindow != 0);
     const QRect from = x->ClientGeometry(peerWindow);
     const QRect to = x->ClientGeometry(window);
     Xdo(DragSteps(from.topLeft() + QPoint(60, 80), to.center()));
-    QVERIFY2(WindowNamed(QStringLiteral("^parts.txt .* Repair text\\*")) == window,
-             "the dropped file was not opened in place of the text");
+    QVERIFY2(WindowNamed(file ? QStringLiteral("^parts.txt .* Repair text\\*")
+                              : QStringLiteral("^Dropped text .* Repair text\\*")) == window,
+             "what was dropped did not take the place of the text");
+    // Shown as --repair repairs it.
+    Keys(window, QStringLiteral("ctrl+shift+c"));
+    const QByteArray expected = Repair(dropped);
+    QString pasted;
+    QVERIFY2(WaitFor([&] {
+                 pasted = x->Run(QStringLiteral("xclip"), {"-o", "-selection", "clipboard"});
+                 return pasted.toUtf8() == expected;
+             }),
+             qPrintable(pasted));
+}
+
+void TestRepairWindow::aPastedTextIsRepairedAsRepairDoes() {
+    const QString file = Write(QStringLiteral("parts.txt"), InParts());
+    const QByteArray expected = Repair(file);
+    const unsigned long window = Start({"--open"}, "^Repair text");
+    QVERIFY(window != 0);
+    // Another program's clipboard, as a user copies from a web page.
+    QProcess source;
+    source.setProcessEnvironment(x->Environment(home.path()));
+    source.start(QStringLiteral("xclip"), {"-i", "-quiet", "-selection", "clipboard"});
+    QVERIFY(source.waitForStarted());
+    source.write(InParts());
+    source.waitForBytesWritten(10000);
+    source.closeWriteChannel();
+    QVERIFY(WaitFor([&] { return x->SelectionOwner("CLIPBOARD") != 0; }));
+    Keys(window, QStringLiteral("ctrl+v"));
+    QVERIFY2(WindowNamed(QStringLiteral("^Pasted text .* Repair text\\*")) == window,
+             "the pasted text is not shown");
+    Keys(window, QStringLiteral("ctrl+shift+c"));
+    QString pasted;
+    QVERIFY2(WaitFor([&] {
+                 pasted = x->Run(QStringLiteral("xclip"), {"-o", "-selection", "clipboard"});
+                 return pasted.toUtf8() == expected;
+             }),
+             qPrintable(pasted));
+    EndProcess(source);
 }
 
 void TestRepairWindow::aFileDroppedOnTheTableOpensInARepairWindow() {

@@ -54,7 +54,7 @@ private slots:
     void aGarbledTextIsExplainedAndCopiedRepaired_data();
     void aGarbledTextIsExplainedAndCopiedRepaired();
     void aCzechWindowIsSpokenInCzech();
-    void theRepairWindowSpeaksItsStatus();
+    void theRepairWindowSpeaksItsStatusAndSpots();
 
 private:
     // Everything Orca said since the last call; the object it last took
@@ -419,7 +419,7 @@ void TestOrca::aCzechWindowIsSpokenInCzech() {
              qPrintable(said));
 }
 
-void TestOrca::theRepairWindowSpeaksItsStatus() {
+void TestOrca::theRepairWindowSpeaksItsStatusAndSpots() {
     session->EndProgram();
     // A correct sentence with one word garbled as UTF-8 read as Windows-1250.
     const QString file = session->Home() + QStringLiteral("/parts.txt");
@@ -437,6 +437,10 @@ void TestOrca::theRepairWindowSpeaksItsStatus() {
     QString said;
     // What the text is, once it is repaired.
     QVERIFY2(Hears(QStringLiteral("in parts: UTF-8 read as Windows-1250"), said), qPrintable(said));
+    // F8 goes to the spot and says it, with its place.
+    session->XDoTool({"key", "F8"});
+    QVERIFY2(Hears(QString::fromUtf8("line 2, column 11: "), said), qPrintable(said));
+    QVERIFY2(said.contains(QString::fromUtf8("repaired Příliš")), qPrintable(said));
     session->EndProgram();
 }
 

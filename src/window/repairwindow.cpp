@@ -310,6 +310,7 @@ void RepairWindow::Start(std::function<void(review::Review &, const std::atomic<
     spots->SetReview(review);
     undo.clear();
     redo.clear();
+    panes->setAccessibleName(tr("Text as it came and repaired"));
     name = Name;
     size = Size;
     dirty = false;
@@ -527,9 +528,11 @@ void RepairWindow::SpotChanged(long Spot) {
     if (Spot >= 0 && Spot != list->currentIndex().row()) {
         list->setCurrentIndex(spots->index(int(Spot)));
     }
-    // The list tells screen readers of its own current row.
+    // The list tells screen readers of its own current row; the panes name
+    // the spot they show, and screen readers speak a new name of what has
+    // the focus.
     if (Spot >= 0 && !list->hasFocus()) {
-        Announce(SpokenSpot(*review, size_t(Spot)));
+        panes->setAccessibleName(SpokenSpot(*review, size_t(Spot)));
     }
 }
 

@@ -98,6 +98,8 @@ private slots:
 
     void highlightsStandAtTheSpots();
     void aCorrectTextShowsNothing();
+    void f8ScrollsBothPanesToTheSpot();
+    void ctrlOOpensAFile();
     void saveReplacesTheFileAsRepairDoes_data();
     void saveReplacesTheFileAsRepairDoes();
     void saveAsAndCopyGiveWhatRepairGives();
@@ -299,6 +301,36 @@ void TestRepairWindow::aCorrectTextShowsNothing() {
     Keys(window, QStringLiteral("ctrl+w"));
     QVERIFY2(app.waitForFinished(10000), "closing the last window did not end the program");
     QCOMPARE(QFileInfo(file).lastModified(), before.lastModified());
+}
+
+void TestRepairWindow::f8ScrollsBothPanesToTheSpot() {
+    // One garbled word, far below the first screen.
+    QByteArray text = QString(Plain + '\n').repeated(500).toUtf8();
+    text += "A tady je " + Garbled(QStringLiteral("Příliš")) + " vložené slovo.\n";
+    text += QString(Plain + '\n').repeated(100).toUtf8();
+    const QString file = Write(QStringLiteral("long.txt"), text);
+    const unsigned long window = Start({"--open", file}, "^long.txt .* Repair text\\*");
+    QVERIFY(window != 0);
+    QVERIFY(Boxes(Shot(window), Changed).isEmpty());
+    Keys(window, QStringLiteral("F8"));
+    QVERIFY2(WaitFor([&] { return Boxes(Shot(window), Changed).size() == 2; }),
+             "F8 did not bring the spot into view in both panes");
+    const QList<QRect> boxes = Boxes(Shot(window), Changed);
+    QCOMPARE(boxes[0].top(), boxes[1].top());
+}
+
+void TestRepairWindow::ctrlOOpensAFile() {
+    const QString file = Write(QStringLiteral("parts.txt"), InParts());
+    const unsigned long window = Start({"--open"}, "^Repair text");
+    QVERIFY(window != 0);
+    Keys(window, QStringLiteral("ctrl+o"));
+    const unsigned long dialog = WindowNamed(QStringLiteral("^Open Text"));
+    QVERIFY2(dialog != 0, "no open dialog");
+    Xdo({"windowfocus", "--sync", QString::number(dialog), "key", "ctrl+a", "type", file});
+    Xdo({"key", "Return"});
+    QVERIFY2(WindowNamed(QStringLiteral("^parts.txt .* Repair text\\*")) == window,
+             "the file chosen was not opened");
+    QVERIFY(WaitFor([&] { return Boxes(Shot(window), Changed).size() == 2; }));
 }
 
 void TestRepairWindow::saveReplacesTheFileAsRepairDoes_data() {

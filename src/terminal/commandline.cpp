@@ -50,18 +50,12 @@ int QtOptionLength(int Argc, char **Argv, int At) {
 enum Option { Table = 256, Explain, Pdf, Repair, Check, Names, InPlace, Version, OpenWindows };
 
 constexpr struct option Options[] = {
-    {"help", no_argument, nullptr, 'h'},
-    {"version", no_argument, nullptr, Version},
-    {"table", no_argument, nullptr, Table},
-    {"explain", required_argument, nullptr, Explain},
-    {"pdf", required_argument, nullptr, Pdf},
-    {"repair", no_argument, nullptr, Repair},
-    {"check", no_argument, nullptr, Check},
-    {"output", required_argument, nullptr, 'o'},
-    {"in-place", no_argument, nullptr, InPlace},
-    {"names", no_argument, nullptr, Names},
-    {"open", no_argument, nullptr, OpenWindows},
-    {nullptr, 0, nullptr, 0},
+    {"help", no_argument, nullptr, 'h'},         {"version", no_argument, nullptr, Version},
+    {"table", no_argument, nullptr, Table},      {"explain", required_argument, nullptr, Explain},
+    {"pdf", required_argument, nullptr, Pdf},    {"repair", no_argument, nullptr, Repair},
+    {"check", no_argument, nullptr, Check},      {"output", required_argument, nullptr, 'o'},
+    {"in-place", no_argument, nullptr, InPlace}, {"names", no_argument, nullptr, Names},
+    {"open", no_argument, nullptr, OpenWindows}, {nullptr, 0, nullptr, 0},
 };
 
 bool IsNegativeNumber(const char *Arg) {
@@ -180,7 +174,8 @@ CommandLine ReadCommandLine(int Argc, char **Argv) {
     const int modes = int(line.table) + int(!line.explain.empty()) + int(!line.pdf.empty()) +
                       int(line.repair) + int(line.check) + int(line.names) + int(line.open);
     if (modes > 1 || line.explain.size() > 1 || line.pdf.size() > 1) {
-        fail("--table, --explain, --pdf, --repair, --check, --names and --open each go alone, once");
+        fail(
+            "--table, --explain, --pdf, --repair, --check, --names and --open each go alone, once");
     } else if (!line.output.empty() && !line.repair) {
         fail("-o goes with --repair");
     } else if (line.inPlace && !line.repair && !line.names) {

@@ -15,7 +15,7 @@ struct CommandLine {
     bool repair = false;
     bool check = false;
     bool names = false;
-    bool open = false;  // --open: repair windows for the files
+    bool open = false;                // --open: repair windows for the files
     std::vector<std::string> output;  // -o
     bool inPlace = false;
     std::vector<std::string> arguments;  // codes to look up, files to repair or check, paths

@@ -104,6 +104,7 @@ int main(int argc, char **argv) {
     int alarms = 0;  // correct lines said to hold a word left garbled
     std::vector<std::string> changed;
     std::map<std::string, std::vector<std::string>> central;
+    std::map<std::string, std::vector<std::string>> others;  // every other language's lines
     for (const auto &file : files) {
         std::string whole;
         for (const std::string &line : LinesOf(file)) {
@@ -120,6 +121,8 @@ int main(int argc, char **argv) {
             const std::string stem = file.stem().string();
             if (std::find(seven.begin(), seven.end(), stem) != seven.end()) {
                 central[stem].push_back(line);
+            } else {
+                others[file.parent_path().filename().string() + "/" + stem].push_back(line);
             }
         }
         keptFiles.Add(RepairedText(whole) == whole);
@@ -190,6 +193,45 @@ int main(int argc, char **argv) {
         }
         Print("repaired in paragraphs " + codes::MixUpName(reading), rate);
     }
+    // One word garbled in a line that is fine around it, as a word copied
+    // from a garbled page: the longest word the mix-up changes.
+    for (const Reading &reading : KnownReadings()) {
+        Rate rate;
+        for (const auto &[language, lines] : central) {
+            for (const std::string &line : lines) {
+                std::vector<std::string> words = Words(line);
+                size_t longest = words.size();
+                std::string garbledWord;
+                for (size_t i = 0; i < words.size(); ++i) {
+                    const std::optional<std::u32string> garbled =
+                        Garble(*Decode(words[i], Charset::Utf8), reading);
+                    if (garbled && Utf8(*garbled) != words[i] &&
+                        (longest == words.size() || words[i].size() > words[longest].size())) {
+                        longest = i;
+                        garbledWord = Utf8(*garbled);
+                    }
+                }
+                if (longest == words.size()) {
+                    continue;
+                }
+                words[longest] = garbledWord;
+                std::string text;
+                for (const std::string &word : words) {
+                    text += (text.empty() ? "" : " ") + word;
+                }
+                text += "\n";
+                const std::string out = RepairedText(text);
+                rate.Add(out == line + "\n");
+                if (out != line + "\n" && out != text &&
+                    !EachWordRightOrLeft(line + "\n", text, out)) {
+                    wrong.push_back(text + "  -> " + out);
+                } else if (verbose && out != line + "\n") {
+                    std::cout << "  word left " << text;
+                }
+            }
+        }
+        Print("one word repaired " + codes::MixUpName(reading), rate);
+    }
     std::cout << "partly_repaired=" << partly << "\n";
     std::cout << "wrong_repairs=" << wrong.size() << "\n";
     for (const std::string &each : wrong) {
@@ -224,6 +266,36 @@ int main(int argc, char **argv) {
         }
         Print(std::string("legacy sentences in ") + NameOf(charset), sentences);
         Print(std::string("legacy documents in ") + NameOf(charset), documents);
+    }
+    // Every other language's lines in the code pages that hold them: a
+    // Danish file in ISO 8859-1 is ISO 8859-1.
+    for (const Charset charset : SingleByteCharsets) {
+        Rate sentences;
+        Rate documents;
+        for (const auto &[name, lines] : others) {
+            std::string document;
+            std::string original;
+            for (const std::string &line : lines) {
+                const std::optional<std::string> bytes =
+                    Encode(*Decode(line, Charset::Utf8), charset);
+                if (!bytes || *bytes == line) {
+                    continue;
+                }
+                const bool told = RepairedText(*bytes + "\n") == line + "\n";
+                sentences.Add(told);
+                if (verbose && !told) {
+                    std::cout << "  other taken for another: " << line << " -> "
+                              << RepairedText(*bytes + "\n");
+                }
+                document += *bytes + "\n";
+                original += line + "\n";
+            }
+            if (!document.empty()) {
+                documents.Add(RepairedText(document) == original);
+            }
+        }
+        Print(std::string("other languages' legacy sentences in ") + NameOf(charset), sentences);
+        Print(std::string("other languages' legacy documents in ") + NameOf(charset), documents);
     }
     return 0;
 }

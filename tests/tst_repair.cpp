@@ -7,12 +7,14 @@
 #include "codes/mixupname.h"
 #include "garbledbyiconv.h"
 #include "iconvref.h"
+#include "repair/damage.h"
 #include "repair/knownwords.h"
 #include "repair/mixup.h"
 #include "repair/parts.h"
 #include "repair/shown.h"
 #include "repair/stream.h"
 #include "repair/stretches.h"
+#include "repair/verdict.h"
 
 using namespace repair;
 
@@ -56,6 +58,47 @@ QStringList Lines(const QString &Path) {
 }
 
 const QStringList Languages = {"cs", "pl", "sk", "hu", "sl", "hr", "de"};
+
+// The codes of the languages the engine learned, from the one list of them.
+QStringList LearnedLanguages() {
+    QStringList codes;
+    for (const QString &line : Lines(QStringLiteral(REPAIR_DATA_DIR "/languages.txt"))) {
+        if (!line.startsWith(QLatin1Char('#'))) {
+            codes << line.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+        }
+    }
+    return codes;
+}
+
+// The hunspell dictionaries whose words tell ISO 8859-2 from Windows-1250,
+// from the same list: "cs_CZ".
+QStringList TellingDictionaries() {
+    QStringList names;
+    for (const QString &line : Lines(QStringLiteral(REPAIR_DATA_DIR "/languages.txt"))) {
+        if (!line.startsWith(QLatin1Char('#')) && line.endsWith(QLatin1String(" telling"))) {
+            names << line.section(QLatin1Char(' '), 2, 2, QString::SectionSkipEmpty)
+                         .section(QLatin1Char('/'), -1)
+                         .chopped(4);
+        }
+    }
+    return names;
+}
+
+// Texts of eight words drawn from the sample of a learned language's
+// dictionary, the same every run.
+QStringList SampleTexts(const QString &Language, int Count) {
+    const QStringList words = Lines(QStringLiteral(REPAIR_DATA_DIR "/words/%1.txt").arg(Language));
+    std::mt19937 random(20270102);
+    QStringList texts;
+    for (int i = 0; i < Count; ++i) {
+        QStringList text;
+        for (int w = 0; w < 8; ++w) {
+            text << words[qsizetype(random() % quint32(words.size()))];
+        }
+        texts << text.join(QLatin1Char(' '));
+    }
+    return texts;
+}
 
 // The text a parts test garbled, and which of its lines.
 QString OriginalText;
@@ -163,6 +206,10 @@ private slots:
     void lettersAloneAreRepairedByTheirWords();
     void cleanTextStaysAsItIs_data();
     void cleanTextStaysAsItIs();
+    void everyLanguageStaysAsItIs_data();
+    void everyLanguageStaysAsItIs();
+    void forbiddenRepairs_data();
+    void forbiddenRepairs();
     void legacySentencesAreToldApart_data();
     void legacySentencesAreToldApart();
     void shownTextMarksWhatCannotBeSeen();
@@ -219,8 +266,8 @@ void TestRepair::mixUpsAreRepaired() {
         add(sentences, RepairEach(Sentences(language), how));
     }
     Tally words;
-    for (const char *dictionary : {"cs_CZ", "pl_PL", "sk_SK", "hu_HU", "sl_SI", "hr_HR", "de_DE"}) {
-        add(words, RepairEach(DictionaryTexts(QLatin1String(dictionary), 40), how));
+    for (const QString &dictionary : TellingDictionaries()) {
+        add(words, RepairEach(DictionaryTexts(dictionary, 40), how));
     }
     if (sentences.garbled + words.garbled == 0) {
         QSKIP("it leaves text in these languages as it was");
@@ -253,8 +300,8 @@ void TestRepair::noWordIsRepairedWrong() {
     for (const QString &language : Languages) {
         texts += Sentences(language);
     }
-    for (const char *dictionary : {"cs_CZ", "pl_PL", "sk_SK", "hu_HU", "sl_SI", "hr_HR", "de_DE"}) {
-        texts += DictionaryTexts(QLatin1String(dictionary), 40);
+    for (const QString &dictionary : TellingDictionaries()) {
+        texts += DictionaryTexts(dictionary, 40);
     }
     QStringList wrong;
     for (const QString &text : texts) {
@@ -428,6 +475,160 @@ void TestRepair::partsAreRepaired() {
     QVERIFY2(repaired * 100 >= garbled * 99, qPrintable(failures.join('\n')));
 }
 
+void TestRepair::everyLanguageStaysAsItIs_data() {
+    QTest::addColumn<QString>("language");
+    const QStringList languages = LearnedLanguages();
+    QVERIFY(languages.size() > 40);
+    for (const QString &language : languages) {
+        QTest::addRow("%s", qPrintable(language)) << language;
+    }
+}
+
+void TestRepair::everyLanguageStaysAsItIs() {
+    // Words of every language learned come out as they went in as UTF-8;
+    // from a file in a code page that holds them, which glibc writes, all
+    // but a few: eight words may hold one letter that two code pages read
+    // as letters of two languages ("icosaèdre", "icosačdre").
+    QFETCH(QString, language);
+    QStringList changed;
+    QStringList mistaken;
+    int legacy = 0;
+    for (const QString &text : SampleTexts(language, 60)) {
+        const QByteArray line = (text + QLatin1Char('\n')).toUtf8();
+        const std::string out = RepairText(line.toStdString()).repaired;
+        if (out != line.toStdString()) {
+            changed << text + " -> " + QString::fromStdString(out);
+        }
+        for (const char *code : {"ISO-8859-1", "CP1252", "ISO-8859-2", "CP1250"}) {
+            const auto bytes = ByIconv("UTF-8", code, line);
+            if (bytes && *bytes != line) {
+                ++legacy;
+                const std::string decoded = RepairText(bytes->toStdString()).repaired;
+                if (decoded != line.toStdString()) {
+                    mistaken << QString::fromLatin1(code) + ": " + text + " -> " +
+                                    QString::fromStdString(decoded);
+                }
+            }
+        }
+    }
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.mid(0, 8).join('\n')));
+    qInfo("%lld of %d legacy texts mistaken", qlonglong(mistaken.size()), legacy);
+    QVERIFY2(mistaken.size() * 100 <= legacy * 3, qPrintable(mistaken.mid(0, 8).join('\n')));
+}
+
+void TestRepair::forbiddenRepairs_data() {
+    // Each rule that keeps a text as it came, with the texts it keeps: a
+    // repair brings in nothing that does not fit the text around it, and a
+    // text that reads as a known language is not changed on its letters
+    // alone. The expected text is what --repair makes of it.
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    const auto add = [](const char *Rule, const char *Name, const char *Text,
+                        const char *Expected) {
+        QTest::addRow("%s: %s", Rule, Name)
+            << QString::fromLatin1(Rule) << QString::fromUtf8(Text) << QString::fromUtf8(Expected);
+    };
+    const auto keep = [&](Forbidden Rule, const char *Name, const char *Text) {
+        add(NameOf(Rule), Name, Text, Text);
+    };
+    // A soft hyphen after Ě is, as UTF-8 read as Windows-1250, a combining
+    // circumflex below.
+    keep(Forbidden::CombiningMark, "soft hyphen in capitals", "ZMĚ\u00ADNĚN");
+    keep(Forbidden::CombiningMark, "soft hyphen in a small word", "ZMĚ\u00ADněno");
+    // Ć and ™ are, read as Windows-1250, the bytes of ƙ.
+    keep(Forbidden::SmallInCapitals, "trade mark after capitals", "ZASTOSOWAĆ™");
+    keep(Forbidden::ForeignLetter, "Extended-B letter after small ones", "znackaĆ™");
+    // É and ® are, read as Windows-1252, the bytes of IPA ɮ; É and › of ɛ.
+    keep(Forbidden::IpaOrBox, "registered after capitals", "NESTLÉ®");
+    keep(Forbidden::IpaOrBox, "IPA inside a word", "nÉ›m");
+    // Read as a known language, all its letters its own.
+    const char *language = "reads as its language";
+    add(language, "Estonian", "peab sõne2 seostama kõik", "peab sõne2 seostama kõik");
+    add(language, "Icelandic", "Smelltu á hægri músarhnappinn og veldu niður.",
+        "Smelltu á hægri músarhnappinn og veldu niður.");
+    add(language, "Norwegian", "for å aktivere mønstergjenkjenning",
+        "for å aktivere mønstergjenkjenning");
+    add(language, "Danish", "Ørsted og Århus", "Ørsted og Århus");
+    add(language, "French, short", "où Tino", "où Tino");
+    // Å and a no-break space are, as UTF-8 read as ISO 8859-1, the bytes
+    // of Š; Norwegian writes Å before a space.
+    add(language, "Norwegian capitals before no-break spaces", "SLÅ\u00A0_PÅ\u00A0",
+        "SLÅ\u00A0_PÅ\u00A0");
+    add(language, "Norwegian capitals, a no-break space lost", "Trykk SLÅ\u00A0PÅ",
+        "Trykk SLÅ\u00A0PÅ");
+    add(language, "Portuguese with soft hyphens",
+        "Não é possí\u00ADvel usar a opção de con\u00ADfiguração.",
+        "Não é possí\u00ADvel usar a opção de con\u00ADfiguração.");
+    add(language, "Italian, one-letter words",
+        "se la versione GUI di vim è disponibile. oppure utilizza vim, se gvim non è disponibile.",
+        "se la versione GUI di vim è disponibile. oppure utilizza vim, se gvim non è disponibile.");
+    add(language, "leetspeak", "Ð4rk L0rÐ", "Ð4rk L0rÐ");
+    // Found by fuzzing: a word of the Occitan dictionary, its words around
+    // reading as Spanish.
+    add(language, "Occitan among repeated words",
+        "vascon jaguda perseverar argilièira tomista tomista tomista tomista tomista",
+        "vascon jaguda perseverar argilièira tomista tomista tomista tomista tomista");
+    // A garbled word in a good line is repaired alone.
+    const char *alone = "a word alone";
+    add(alone, "a word of the dictionaries beside it kept", "pouľi» na hľadanie",
+        "použiť na hľadanie");
+    add(alone, "UTF-8 explains the word an 8-bit reading leaves signs in",
+        "Nastavenia pre uĹľivateli sú v ponuke.", "Nastavenia pre uživateli sú v ponuke.");
+    add(alone, "garbled twice, undone twice", "souborÃ…Â¯", "souborů");
+    add(alone, "garbled twice among fine words, undone twice",
+        "Meine Großmutter backt jeden Sonntag einen KÄ‚Â¤sekuchen.",
+        "Meine Großmutter backt jeden Sonntag einen Käsekuchen.");
+    add(alone, "a code page read for another, two readings: the one that makes a word",
+        "£¹ka za domem jest pełna maków i chabrów.", "Łąka za domem jest pełna maków i chabrów.");
+    add(alone, "garbled twice, not undone once into foreign letters",
+        "Đak je zaboravio biljeÄąÄľnicu kod kuće.", "Đak je zaboravio bilježnicu kod kuće.");
+    add(alone, "a code page read for another, in one word",
+        "Ovaj tjedan moram završiti izvje¹æe o poslovanju tvrtke.",
+        "Ovaj tjedan moram završiti izvješće o poslovanju tvrtke.");
+    // A character lost on the way is restored only where one reading fits.
+    add("one reading fits", "a lost byte two letters may fill", "PĹ\uFFFDĂŤKAZU", "PĹ\uFFFDĂŤKAZU");
+    // Still repaired: what the rules let through.
+    const char *through = "let through";
+    add(through, "ß among capitals is German", "STRAÃŸE", "STRAßE");
+    add(through, "a garbled Czech line",
+        "PĹ™Ă­liĹˇ ĹľluĹĄouÄŤkĂ˝ kĹŻĹ\u0088 ĂşpÄ›l ÄŹĂˇbelskĂ© Ăłdy.",
+        "Příliš žluťoučký kůň úpěl ďábelské ódy.");
+    add(through, "Croatian in Danish letters", "Kuæi æemo stiæi prije ponoæi.",
+        "Kući ćemo stići prije ponoći.");
+    add(through, "a Slovak word whose rival is Swedish",
+        "Tegnap este a nagymamĂĄval sĂŠtĂĄlni mentĂźnk a folyĂł mentĂŠn.",
+        "Tegnap este a nagymamával sétálni mentünk a folyó mentén.");
+}
+
+void TestRepair::forbiddenRepairs() {
+    QFETCH(QString, rule);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    // A rule that forbids a repair forbids what a mix-up would make of the
+    // text, damaged on the way or not.
+    bool named = false;
+    bool forbids = false;
+    for (int i = 0; i <= int(Forbidden::ForeignLetter); ++i) {
+        named = named || rule == QString::fromLatin1(NameOf(Forbidden(i)));
+    }
+    for (const Reading &reading : KnownReadings()) {
+        std::optional<std::u32string> candidate = Ungarble(U32(text), reading);
+        if (!candidate && reading.written == Charset::Utf8 && reading.times == 1) {
+            if (const auto damaged = UngarbleDamaged(U32(text), reading.read)) {
+                candidate = damaged->text;
+            }
+        }
+        if (candidate && *candidate != U32(text)) {
+            const auto by = ForbiddenBy(U32(text), *candidate);
+            forbids = forbids || (by && QString::fromLatin1(NameOf(*by)) == rule);
+        }
+    }
+    QVERIFY(forbids || !named);
+    const std::string in = (text + QLatin1Char('\n')).toStdString();
+    QCOMPARE(QString::fromStdString(RepairText(in).repaired), expected + QLatin1Char('\n'));
+}
+
 void TestRepair::dictionaryWordsAreKnown_data() {
     QTest::addColumn<QString>("dictionary");
     for (const char *dictionary : {"cs_CZ", "pl_PL", "sk_SK", "sl_SI", "hr_HR"}) {
@@ -516,14 +717,17 @@ void TestRepair::cleanTextStaysAsItIs_data() {
         QTest::addRow("%s", qPrintable(sentence.left(40))) << sentence;
     }
     // Correct text of every kind: the seven languages and others, capitals,
-    // names, numbers with symbols, code and SQL.
-    const QDir clean(QStringLiteral(TEXTS_DIR "/clean"));
-    for (const QString &file : clean.entryList({QStringLiteral("*.txt")}, QDir::Files)) {
-        const QStringList lines = Lines(clean.filePath(file));
-        for (int i = 0; i < lines.size(); ++i) {
-            QTest::addRow("%s:%d", qPrintable(file), i + 1) << lines[i];
+    // names, numbers with symbols, code and SQL; and running text of the
+    // translated manual pages of other languages.
+    for (const char *folder : {"/clean", "/manpages"}) {
+        const QDir clean(QLatin1String(TEXTS_DIR) + QLatin1String(folder));
+        for (const QString &file : clean.entryList({QStringLiteral("*.txt")}, QDir::Files)) {
+            const QStringList lines = Lines(clean.filePath(file));
+            for (int i = 0; i < lines.size(); ++i) {
+                QTest::addRow("%s:%d", qPrintable(file), i + 1) << lines[i];
+            }
+            QTest::addRow("%s whole", qPrintable(file)) << lines.join(QLatin1Char('\n'));
         }
-        QTest::addRow("%s whole", qPrintable(file)) << lines.join(QLatin1Char('\n'));
     }
 }
 

@@ -135,6 +135,9 @@ inline bool ReadAffixes(const std::string &Dictionary, Affixes &Out) {
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
         }
+        if (lines.empty() && line.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+            line.erase(0, 3);  // pt_BR's byte order mark
+        }
         lines.push_back(line);
         const std::vector<std::string> fields = Fields(line);
         if (fields.size() >= 2 && fields[0] == "SET") {

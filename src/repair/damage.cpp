@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "repair/languagemodel.h"
+#include "repair/verdict.h"
 
 namespace repair {
 namespace {
@@ -12,9 +13,6 @@ namespace {
 constexpr char32_t Replacement = 0xFFFD;
 constexpr unsigned char SoftHyphen = 0xAD;
 constexpr unsigned char NoBreakSpace = 0xA0;
-
-// A guess must read better than the next one by this many quarter bits.
-constexpr long GuessMargin = 16;
 
 // The code point of a UTF-8 sequence, or 0 where it is not well-formed.
 char32_t CodePointOf(const std::vector<unsigned char> &Bytes) {
@@ -132,7 +130,7 @@ std::optional<DamagedRepair> Restore(std::u32string_view Garbled, Charset Read, 
         std::sort(candidates.begin(), candidates.end(),
                   [](const Candidate &A, const Candidate &B) { return A.cost < B.cost; });
         const Candidate &best = candidates.front();
-        if (candidates.size() == 1 || candidates[1].cost >= best.cost + GuessMargin) {
+        if (candidates.size() == 1 || candidates[1].cost >= best.cost + Weigh.guessMargin) {
             repair.text += best.point;
             repair.restored += best.guessed ? 1 : 0;
             at = best.next;

@@ -63,10 +63,8 @@ bool ClosesWord(char32_t C) {
     return std::u32string_view(U"®©™²³¹°‰†‡").find(C) != std::u32string_view::npos;
 }
 
-// Whether a symbol text seldom holds stands in a word where it cannot
-// belong: stuck to a letter, or to another such symbol that is ("©»astný").
-// Guillemets stuck to a letter must pair up in the line, and other quotes
-// stand between letters in no text.
+}  // namespace
+
 bool StuckToWord(std::u32string_view Line, size_t At) {
     const char32_t c = Line[At];
     if (c < 0xA0) {
@@ -89,6 +87,14 @@ bool StuckToWord(std::u32string_view Line, size_t At) {
     const bool chained = left != At || right != At + 1;
     const bool before = left > 0 && IsLatinLetter(Line[left - 1]);
     const bool after = right < Line.size() && IsLatinLetter(Line[right]);
+    if (c == 0xB7 && (left > 0 && (Line[left - 1] | 0x20) == U'l') &&
+        (right < Line.size() && (Line[right] | 0x20) == U'l')) {
+        return false;  // Catalan's l·l
+    }
+    if (c == U'„' || c == U'‚') {
+        // They open a quote, never close one: "duminic„" is ă in Mac.
+        return before || (left > 0 && (Line[left - 1] == U'\'' || Line[left - 1] == U'’'));
+    }
     if (quote && c != U'«' && c != U'»') {
         return before && after;  // "Wohnfl„che"; an apostrophe is ’
     }
@@ -104,14 +110,7 @@ bool StuckToWord(std::u32string_view Line, size_t At) {
     return (before && after) || (after && !OpensWord(c)) || (before && !ClosesWord(c));
 }
 
-// Blocks a repair may bring into Latin text: Latin letters up to
-// Extended-B and their marks, punctuation, and the symbols and emoji text
-// holds. Others (Vietnamese letters, Hebrew points, IPA) only where the
-// text has their block already.
-bool LatinCompanion(char32_t C) {
-    return C < 0x0250 || (C >= 0x0300 && C < 0x0370) || (C >= 0x2000 && C < 0x2C00) ||
-           (C >= 0x1F000 && C < 0x1FB00) || C == 0xFE0F;
-}
+namespace {
 
 bool IsWordEdge(char32_t C) {
     return C == U' ' || C == U'\t' || C == U'\r' || C == U'\n' ||
@@ -136,36 +135,6 @@ bool InLatinWord(std::u32string_view Text, size_t At) {
 }
 
 }  // namespace
-
-bool BringsInWhatTextLacks(std::u32string_view Text, std::u32string_view Repaired) {
-    std::unordered_set<char32_t> had;
-    std::unordered_set<char32_t> hadBlocks;
-    std::array<bool, 0x250> hadLatin{};
-    for (const char32_t c : Text) {
-        if (c < hadLatin.size()) {
-            hadLatin[c] = true;
-        } else {
-            had.insert(c);
-            hadBlocks.insert(c >> 7);
-        }
-    }
-    for (size_t i = 0; i < Repaired.size(); ++i) {
-        const char32_t c = Repaired[i];
-        if (c < hadLatin.size() ? hadLatin[c] : had.count(c) > 0) {
-            continue;
-        }
-        if (Unreal(c) || StuckToWord(Repaired, i) ||
-            (!LatinCompanion(c) && hadBlocks.count(c >> 7) == 0 && InLatinWord(Repaired, i))) {
-            return true;
-        }
-        // Spanish opens a question or an exclamation that it closes.
-        const std::u32string_view rest = Repaired.substr(i);
-        if ((c == U'¿' || c == U'¡') && rest.find(c == U'¿' ? U'?' : U'!') >= rest.find(U'\n')) {
-            return true;
-        }
-    }
-    return false;
-}
 
 int AliensInWords(std::u32string_view Line, int LeastLetters) {
     int aliens = 0;
@@ -247,62 +216,6 @@ int SignsOfMixUp(std::u32string_view Line) {
 
 int SignsOfMixUp(std::u32string_view Line, int Language) {
     return SignsOfMixUp(Line) + ForeignLetters(Line, Language);
-}
-
-std::optional<Mending> Mends(std::u32string_view Text, std::u32string_view Repaired) {
-    // What each sign a repair brings into a line that real text could be
-    // costs it.
-    constexpr long SignCost = 16;
-    // And what each word it makes known takes off the margin.
-    constexpr long WordCredit = 32;
-    if (BringsInWhatTextLacks(Text, Repaired)) {
-        return std::nullopt;
-    }
-    long own = 0;     // the signs the changed lines show as they stand
-    long before = 0;  // and in the language of their repair
-    long after = 0;   // that the repair leaves
-    long doubt = 0;
-    long plainSigns = 0;
-    long mended = 0;
-    while (!Text.empty() || !Repaired.empty()) {
-        const size_t end = std::min(Text.find(U'\n'), Text.size());
-        const size_t repairedEnd = std::min(Repaired.find(U'\n'), Repaired.size());
-        const std::u32string_view line = Text.substr(0, end);
-        const std::u32string_view repaired = Repaired.substr(0, repairedEnd);
-        if (line != repaired) {
-            const int plain = SignsOfMixUp(line);
-            plainSigns += plain;
-            if (plain > 0) {
-                own += plain;
-            } else {
-                // Text real text could be, in the language it reads best
-                // as: the signs a repair brings into it must be paid.
-                const int language = OwnLanguage(line);
-                const int had = ForeignLetters(line, language);
-                doubt += std::max(0, SignsOfMixUp(repaired, language) - had) * SignCost;
-                own += had;
-            }
-            const int repairLanguage = BestLanguage(repaired);
-            before += plain + ForeignLetters(line, repairLanguage);
-            after += SignsOfMixUp(repaired, repairLanguage);
-            // The dictionaries speak louder than letters: a word no language
-            // holds turned into one of theirs is two signs taken away, and a
-            // word of theirs turned into none two brought in.
-            const WordChanges words = ChangedWords(line, repaired);
-            own += 2 * words.mended;
-            before += 2 * words.mended;
-            after += 2 * words.spoiled;
-            mended += words.mended;
-        }
-        Text.remove_prefix(std::min(end + 1, Text.size()));
-        Repaired.remove_prefix(std::min(repairedEnd + 1, Repaired.size()));
-    }
-    // A foreign letter alone may be a name from next door ("Mihaľová" in
-    // Czech): letters alone must say so twice.
-    if (own == 0 || after >= before || (plainSigns == 0 && before - after < 2)) {
-        return std::nullopt;
-    }
-    return Mending{doubt - WordCredit * mended, after, mended};
 }
 
 bool LooksGarbled(std::u32string_view Text) {

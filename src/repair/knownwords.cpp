@@ -76,4 +76,34 @@ WordChanges ChangedWords(std::u32string_view Line, std::u32string_view Repaired)
     return changes;
 }
 
+std::u32string KeepKnownWords(std::u32string_view Text, std::u32string_view Repaired) {
+    std::u32string kept(Repaired);
+    if (Text.size() != Repaired.size()) {
+        return kept;
+    }
+    for (size_t at = 0; at < Text.size();) {
+        const auto space = [&](size_t I) {
+            return IsWordSpace(Text[I]) || Text[I] == U'\n' || IsWordSpace(Repaired[I]) ||
+                   Repaired[I] == U'\n';
+        };
+        if (space(at)) {
+            ++at;
+            continue;
+        }
+        size_t end = at;
+        while (end < Text.size() && !space(end)) {
+            ++end;
+        }
+        const WordSpan inner = InnerWord(Text.substr(at, end - at));
+        const std::u32string_view word = Text.substr(at + inner.first, inner.last - inner.first);
+        const std::u32string_view repaired =
+            Repaired.substr(at + inner.first, inner.last - inner.first);
+        if (word != repaired && KnownWord(word) && !KnownWord(repaired)) {
+            kept.replace(at, end - at, Text.substr(at, end - at));
+        }
+        at = end;
+    }
+    return kept;
+}
+
 }  // namespace repair

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "repair/symbols.h"
@@ -47,5 +48,9 @@ struct WordChanges {
     int spoiled = 0;  // from a known word into no known one
 };
 WordChanges ChangedWords(std::u32string_view Line, std::u32string_view Repaired);
+
+// Repaired, a repair of Text that keeps every character's place, with each
+// word of the dictionaries that it turns into none kept as Text has it.
+std::u32string KeepKnownWords(std::u32string_view Text, std::u32string_view Repaired);
 
 }  // namespace repair

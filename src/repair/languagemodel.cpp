@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstdint>
+#include <vector>
 
 #include "repair/symbols.h"
+#include "repair/verdict.h"
 
 namespace repair {
 namespace {
 
-#include "languagemodel.inc"
-
-// What "aB" inside a word costs: rarer than any pair of letters.
-constexpr long CaseBreakCost = 40;
+#include "repair/data/languagemodel.inc"
 
 // SymbolOf and IsUpper looked up for the characters most text is made
 // of, the Latin letters up to Extended-A and their symbols: each is asked
@@ -47,6 +47,11 @@ namespace {
 // Text's cost in every language, its case breaks counted in each.
 std::array<long, LanguageCount> Costs(std::u32string_view Text) {
     std::array<long, LanguageCount> costs{};
+    // Summed in 32 bits, which the compiler adds many languages at a time
+    // in, and moved into the totals before they could overflow.
+    std::array<uint32_t, LanguageStride> sums{};
+    constexpr size_t Flush = 1 << 20;
+    size_t since = 0;
     int previous = SymbolBoundary;
     bool previousLower = false;
     long caseBreaks = 0;
@@ -57,8 +62,16 @@ std::array<long, LanguageCount> Costs(std::u32string_view Text) {
         // Spaces and stops in a row say nothing of a language; a word
         // list, which never has them, would price them by its length.
         if (pair != SymbolBoundary * SymbolCount + SymbolBoundary) {
-            for (int language = 0; language < LanguageCount; ++language) {
-                costs[size_t(language)] += PairCosts[language][pair];
+            const unsigned char *each = PairCosts[pair];
+            for (int language = 0; language < LanguageStride; ++language) {
+                sums[size_t(language)] += each[language];
+            }
+            if (++since == Flush) {
+                for (int language = 0; language < LanguageCount; ++language) {
+                    costs[size_t(language)] += sums[size_t(language)];
+                    sums[size_t(language)] = 0;
+                }
+                since = 0;
             }
         }
         const bool letter = symbol != SymbolBoundary && symbol != SymbolRare;
@@ -70,10 +83,11 @@ std::array<long, LanguageCount> Costs(std::u32string_view Text) {
     }
     for (int language = 0; language < LanguageCount; ++language) {
         costs[size_t(language)] +=
+            long(sums[size_t(language)]) +
             (previous == SymbolBoundary
                  ? 0
-                 : PairCosts[language][previous * SymbolCount + SymbolBoundary]) +
-            caseBreaks * CaseBreakCost;
+                 : PairCosts[previous * SymbolCount + SymbolBoundary][language]) +
+            caseBreaks * Weigh.caseBreakCost;
     }
     return costs;
 }
@@ -148,15 +162,17 @@ bool NativeToSome(std::u32string_view Text) {
     // The languages that have each of its letters are asked first: mostly
     // the first of them holds its pairs too.
     static const auto having = [] {
-        std::array<unsigned, SymbolCount> made{};
+        static_assert(LanguageCount <= 64, "a bit for each language");
+        std::array<uint64_t, SymbolCount> made{};
         for (int language = 0; language < LanguageCount; ++language) {
             for (int symbol = 0; symbol < SymbolCount; ++symbol) {
-                made[size_t(symbol)] |= NativeLetters[language][symbol] ? 1u << language : 0;
+                made[size_t(symbol)] |=
+                    NativeLetters[language][symbol] ? uint64_t(1) << language : 0;
             }
         }
         return made;
     }();
-    unsigned likely = (1u << LanguageCount) - 1;
+    uint64_t likely = LanguageCount == 64 ? ~uint64_t(0) : (uint64_t(1) << LanguageCount) - 1;
     for (const char32_t c : Text) {
         const int symbol = SymbolOf(c);
         if (symbol >= 27 && symbol < SymbolOtherLetter) {
@@ -165,7 +181,8 @@ bool NativeToSome(std::u32string_view Text) {
     }
     for (const bool first : {true, false}) {
         for (int language = 0; language < LanguageCount; ++language) {
-            if (bool(likely & (1u << language)) == first && CountForeign(Text, language, 1) == 0) {
+            if (bool(likely & (uint64_t(1) << language)) == first &&
+                CountForeign(Text, language, 1) == 0) {
                 return true;
             }
         }
@@ -186,16 +203,48 @@ int FewestForeignLetters(std::u32string_view Text) {
 
 int OwnLanguage(std::u32string_view Text) {
     const std::array<long, LanguageCount> costs = Costs(Text);
-    int best = 0;
+    // Only a language the text reads nearly as well in as in its best: the
+    // letters of a garbled line fit some language far away ("Az õrség" in
+    // Guarani), its words do not.
+    const long within =
+        *std::min_element(costs.begin(), costs.end()) + Weigh.ownLanguageWindow * long(Text.size());
+    int best = -1;
     std::pair<int, long> bestScore;
     for (int language = 0; language < LanguageCount; ++language) {
+        if (costs[size_t(language)] > within) {
+            continue;
+        }
         const std::pair<int, long> score(ForeignLetters(Text, language), costs[size_t(language)]);
-        if (language == 0 || score < bestScore) {
+        if (best < 0 || score < bestScore) {
             best = language;
             bestScore = score;
         }
     }
     return best;
+}
+
+std::vector<int> FlawlessLanguages(std::u32string_view Text) {
+    std::vector<int> languages;
+    for (int language = 0; language < LanguageCount; ++language) {
+        if (ForeignLetters(Text, language) == 0) {
+            languages.push_back(language);
+        }
+    }
+    return languages;
+}
+
+int KnownLanguages() {
+    return LanguageCount;
+}
+
+const char *LanguageCode(int Language) {
+    return LanguageNames[Language];
+}
+
+bool NativeLetter(char32_t C, int Language) {
+    const int symbol = SymbolOf(C);
+    return symbol >= SymbolFirstLetter && symbol < SymbolOtherLetter &&
+           NativeLetters[Language][symbol];
 }
 
 }  // namespace repair

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
-// How much a text looks like Czech, Polish, Slovak, Hungarian, Slovenian,
-// Croatian or German, learned from their hunspell dictionaries at build time.
+// How much a text looks like each language the engine knows, learned from
+// their Debian dictionaries (repair/data/languages.txt lists them).
 
 namespace repair {
 
@@ -22,18 +23,29 @@ long CostIn(std::u32string_view Text, int Language);
 int ForeignLetters(std::u32string_view Text, int Language);
 
 // Whether some language holds every letter of Text and every pair of them:
-// OwnLanguage's foreign letters are none. Quicker than asking it, for it
+// FewestForeignLetters is none. Quicker than asking it, for it
 // stops at the first such language, trying the one that was last first.
 bool NativeToSome(std::u32string_view Text);
 
-// ForeignLetters(Text, OwnLanguage(Text)), the fewest of any language,
-// without the costs: each language is counted only as far as the best so
-// far.
+// The fewest ForeignLetters of any language, however Text's words read
+// there: each language is counted only as far as the best so far.
 int FewestForeignLetters(std::u32string_view Text);
 
-// The language Text fits best of those with the fewest foreign letters:
-// the most charitable reading of it. Letters decide before their pairs,
+// The language Text fits best of those with the fewest foreign letters,
+// among those it reads nearly as well in as in its best: the most
+// charitable reading of it. Letters decide before their pairs,
 // which a word repeated can sway ("AACR AACR … federalizační" as French).
 int OwnLanguage(std::u32string_view Text);
+
+// The languages none of Text's letters are strangers to, however its words
+// read there: those it may be written in as it stands.
+std::vector<int> FlawlessLanguages(std::u32string_view Text);
+
+// How many languages are known, and each one's code: "cs", "pt-BR".
+int KnownLanguages();
+const char *LanguageCode(int Language);
+
+// Whether C, a Latin letter, is one of Language's own.
+bool NativeLetter(char32_t C, int Language);
 
 }  // namespace repair

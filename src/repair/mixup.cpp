@@ -6,15 +6,14 @@
 
 #include "repair/damage.h"
 #include "repair/evidence.h"
+#include "repair/knownwords.h"
 #include "repair/languagemodel.h"
 #include "repair/parts.h"
+#include "repair/verdict.h"
+#include "repair/words.h"
 
 namespace repair {
 namespace {
-
-// How much cheaper, in quarter bits, a repair must look than the text as it
-// stands before the text is changed: a little more than a coin toss.
-constexpr long RepairMargin = 8;
 
 std::optional<std::u32string> ReadOnce(std::u32string_view Text, Charset Written, Charset Read) {
     const std::optional<std::string> bytes = Encode(Text, Written);
@@ -29,13 +28,46 @@ bool SpoilsALine(std::u32string_view Text, std::u32string_view Repaired) {
         const size_t repairedEnd = std::min(Repaired.find(U'\n'), Repaired.size());
         const std::u32string_view line = Text.substr(0, end);
         const std::u32string_view repaired = Repaired.substr(0, repairedEnd);
-        if (line != repaired && Cost(repaired) > Cost(line) + RepairMargin) {
+        if (line != repaired && Cost(repaired) > Cost(line) + Weigh.repairMargin) {
             return true;
         }
         Text.remove_prefix(std::min(end + 1, Text.size()));
         Repaired.remove_prefix(std::min(repairedEnd + 1, Repaired.size()));
     }
     return false;
+}
+
+// Text with each word that How explains, that is no word of the
+// dictionaries and brings in nothing real text lacks, repaired; the
+// others as they are. Whether the text may be so repaired, the verdict
+// decides as for any other.
+std::u32string UngarbleWords(std::u32string_view Text, const Reading &How) {
+    std::u32string out;
+    out.reserve(Text.size());
+    for (size_t at = 0; at < Text.size();) {
+        const auto edge = [&](size_t I) { return IsWordSpace(Text[I]) || Text[I] == U'\n'; };
+        size_t end = at;
+        while (end < Text.size() && edge(end) == edge(at)) {
+            ++end;
+        }
+        const std::u32string_view word = Text.substr(at, end - at);
+        // Not a word UTF-8 read as a code page explains, whose signs the
+        // readings of UTF-8 take away; nor one with a digit ("®ul3z") or of
+        // two letters ("bò"), which tell too little.
+        const bool candidate = !edge(at) && word.size() >= 3 && !LooksGarbled(word) &&
+                               std::none_of(word.begin(), word.end(),
+                                            [](char32_t C) { return C >= U'0' && C <= U'9'; });
+        std::optional<std::u32string> repaired;
+        if (candidate) {
+            repaired = Ungarble(word, How);
+        }
+        const bool takes = repaired && *repaired != word && repaired->size() == word.size() &&
+                           std::none_of(repaired->begin(), repaired->end(), Unreal) &&
+                           !KnownWord(word);
+        out += takes ? std::u32string_view(*repaired) : word;
+        at = end;
+    }
+    return out;
 }
 
 }  // namespace
@@ -96,20 +128,27 @@ Finding DiagnoseText(std::u32string_view Text, std::u32string *Repaired,
     // Of the repairs that read clearly better than the text as it stands,
     // the one that leaves fewest signs of a mix-up, then the one that makes
     // most words known, then the likeliest.
-    const long asItStands = Cost(Text) - RepairMargin;
+    const long asItStands = Cost(Text) - Weigh.repairMargin;
     std::tuple<long, long, long> bestScore(LONG_MAX, 0, asItStands);
     // The others that tie with it so far: as good but for their letters.
     std::vector<std::pair<std::tuple<long, long, long>, std::u32string>> rivals;
     const auto ties = [&](const std::tuple<long, long, long> &Score) {
         return std::get<0>(Score) == std::get<0>(bestScore) &&
                std::get<1>(Score) == std::get<1>(bestScore) &&
-               std::get<2>(Score) < std::get<2>(bestScore) + TieMargin;
+               std::get<2>(Score) < std::get<2>(bestScore) + Weigh.tieMargin;
     };
     const auto consider = [&](std::u32string &&Candidate, const Finding &How) {
         const long cost = Cost(Candidate);
         // Only a repair that keeps each character's place can make words
         // known and so be let off some of the margin.
         if (cost >= asItStands && Candidate.size() != Text.size()) {
+            return;
+        }
+        // A code page read for another changes letters alone: each it
+        // brings in must be one of the language its line reads as
+        // ("izvje¹æe" in a Croatian line is no "izvjeąće").
+        const Reading &reading = How.kind == Finding::Kind::Parts ? How.parts.front() : How.reading;
+        if (reading.written != Charset::Utf8 && !LinesFitTheirLanguage(Text, Candidate)) {
             return;
         }
         const std::optional<Mending> mending = Mends(Text, Candidate);
@@ -155,14 +194,59 @@ Finding DiagnoseText(std::u32string_view Text, std::u32string *Repaired,
             }
         }
     }
+    // A word or two of a code page read for another, in a text that no
+    // reading explains as a whole and that shows no UTF-8 read as a code
+    // page: those words alone.
+    const bool wordsAlone = best.kind == Finding::Kind::Clean && !showsMixUp;
+    for (const Reading &reading : KnownReadings()) {
+        if (wordsAlone && reading.written != Charset::Utf8) {
+            std::u32string words = UngarbleWords(Text, reading);
+            if (words != Text) {
+                consider(std::move(words),
+                         {Finding::Kind::Parts, {}, Charset::Utf8, {reading}, 0, 0});
+            }
+        }
+    }
     // Two readings as good but for their letters, which tell different
     // texts: no one reading is taken for the whole.
     const bool tied = std::any_of(rivals.begin(), rivals.end(),
                                   [&](const auto &Rival) { return Rival.second != bestText; });
+    if (best.kind == Finding::Kind::Parts && tied) {
+        best = Finding();  // words of a code page that two readings tell apart
+    }
+    // A reading that keeps every character's place and turns a word of the
+    // dictionaries into none repairs the words it mends alone: a garbled
+    // word in a good line ("pouľi» na hľadanie") is repaired, its
+    // neighbours kept, or the text stays as it came.
+    if (best.kind == Finding::Kind::MixedUp && !tied) {
+        std::u32string alone = KeepKnownWords(Text, bestText);
+        if (alone != bestText) {
+            const bool mends = alone != Text && Mends(Text, alone).has_value();
+            best = {mends ? Finding::Kind::Parts : Finding::Kind::Clean,
+                    {},
+                    Charset::Utf8,
+                    mends ? std::vector<Reading>{best.reading} : std::vector<Reading>{},
+                    0,
+                    0,
+                    0};
+            bestText = std::move(alone);
+        }
+    }
     // Nor where a reading of the whole that explains garbled lines pasted
     // into a fine text spoils the fine lines. Each garbled word is then
     // repaired on its own, where its readings agree.
-    if (best.kind == Finding::Kind::MixedUp && (tied || SpoilsALine(Text, bestText))) {
+    // So too where a reading leaves signs of a mix-up behind that UTF-8
+    // read as a code page, once or twice, may explain word by word: a code
+    // page read for another ("uĹľivateli"), or a word garbled twice among
+    // fine ones ("KÄ‚Â¤sekuchen"), which the whole text as damaged UTF-8
+    // would undo once, into signs or letters foreign to the line
+    // ("biljeıĵnicu").
+    const bool leavesSigns =
+        best.kind == Finding::Kind::MixedUp &&
+        ((std::get<0>(bestScore) > 0 && SignsOfMixUp(bestText) > 0) ||
+         (best.restored + best.left > 0 && !LinesFitTheirLanguage(Text, bestText)));
+    if (best.kind == Finding::Kind::MixedUp &&
+        (tied || leavesSigns || SpoilsALine(Text, bestText))) {
         std::vector<Reading> used;
         std::vector<UndecidedWord> undecided;
         const std::string inParts = RepairParts(Utf8(Text), used, undecided);
@@ -188,7 +272,8 @@ Finding DiagnoseText(std::u32string_view Text, std::u32string *Repaired,
 
 Charset DiagnoseLegacy(std::string_view Bytes) {
     // The code pages differ in a handful of letters: the one whose reading
-    // shows the fewest signs of a mix-up in them, then the likeliest text.
+    // shows the fewest signs of a mix-up in them, its letters in the
+    // language they fit best whatever its words, then the likeliest text.
     Charset best = Charset::Iso8859_2;
     std::pair<long, long> bestScore;
     for (const Charset charset : SingleByteCharsets) {
@@ -198,7 +283,7 @@ Charset DiagnoseLegacy(std::string_view Bytes) {
         for (std::u32string_view rest = text; !rest.empty();) {
             const size_t end = std::min(rest.find(U'\n'), rest.size());
             const std::u32string_view line = rest.substr(0, end);
-            signs += SignsOfMixUp(line, OwnLanguage(line));
+            signs += SignsOfMixUp(line) + FewestForeignLetters(line);
             rest.remove_prefix(std::min(end + 1, rest.size()));
         }
         const std::pair<long, long> score(signs, Cost(text));

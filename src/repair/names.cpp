@@ -7,6 +7,7 @@
 #include "repair/evidence.h"
 #include "repair/languagemodel.h"
 #include "repair/symbols.h"
+#include "repair/verdict.h"
 
 namespace repair {
 namespace {
@@ -166,7 +167,7 @@ void NameSurvey::Decide() {
                 const bool alien =
                     (aliens >= 2 || boxOrHook || AliensInWords(*text, 3) > 0) && aliens > 0 &&
                     AliensInWords(*repaired) == 0 && signs == 0 &&
-                    (cost < own + 2 * TieMargin || (mending && mending->wordsMended > 0));
+                    (cost < own + 2 * Weigh.tieMargin || (mending && mending->wordsMended > 0));
                 if ((slim || lettersAlone || alien) && !BringsInWhatTextLacks(*text, *repaired)) {
                     entry.candidates.push_back(
                         {r, std::move(*repaired), signs, 0, cost, false, restored});
@@ -276,7 +277,7 @@ NameVerdict NameSurvey::VerdictOf(std::string_view Name, size_t Folder) const {
     std::vector<const Candidate *> rivals;
     for (const Candidate *other : likeliest) {
         if (other->text != chosen.text && other->signs == chosen.signs &&
-            other->words == chosen.words && other->cost < chosen.cost + TieMargin &&
+            other->words == chosen.words && other->cost < chosen.cost + Weigh.tieMargin &&
             std::none_of(rivals.begin(), rivals.end(),
                          [&](const Candidate *R) { return R->text == other->text; })) {
             rivals.push_back(other);

@@ -9,16 +9,10 @@
 #include "repair/knownwords.h"
 #include "repair/languagemodel.h"
 #include "repair/symbols.h"
+#include "repair/verdict.h"
 #include "repair/words.h"
 
 namespace repair {
-namespace {
-
-// A stretch is repaired when that makes it cheaper by this many quarter bits.
-constexpr long PartMargin = 8;
-
-}  // namespace
-
 const std::vector<Reading> &PartReadings() {
     static const std::vector<Reading> readings = [] {
         std::vector<Reading> utf8;
@@ -105,7 +99,7 @@ StretchRepair RepairStretch(std::u32string_view Before, std::u32string_view Stre
     };
     const std::u32string asItStands = inContext(Stretch);
     // A repair is judged with the words around it, in their language.
-    const long limit = Cost(asItStands) - PartMargin;
+    const long limit = Cost(asItStands) - Weigh.partMargin;
     long best = limit;
     // The cost first: most candidates read worse, and judging the signs
     // takes longer. One within the tie margin of the best so far may still
@@ -113,7 +107,7 @@ StretchRepair RepairStretch(std::u32string_view Before, std::u32string_view Stre
     const auto costIfMends = [&](std::u32string_view Candidate) {
         const std::u32string text = inContext(Candidate);
         const long cost = Cost(text);
-        if (cost >= std::min(limit, best + TieMargin)) {
+        if (cost >= std::min(limit, best + Weigh.tieMargin)) {
             return LONG_MAX;
         }
         const std::optional<Mending> mending = Mends(asItStands, text);
@@ -145,11 +139,43 @@ StretchRepair RepairStretch(std::u32string_view Before, std::u32string_view Stre
     }
     std::sort(rivals.begin(), rivals.end(),
               [](const auto &A, const auto &B) { return std::get<0>(A) < std::get<0>(B); });
+    // Of repairs as likely, one that brings in only letters of the language
+    // the words around read as beats one that brings in a stranger ("PĂĄn"
+    // in a Slovak line is Pán, not Swedish Pån).
+    if (chosen && !rivals.empty()) {
+        std::u32string around(Before);
+        around += U' ';
+        around += After;
+        const int language = OwnLanguage(around);
+        const auto fits = [&](std::u32string_view Candidate) {
+            return FitsLanguage(Stretch, Candidate, language);
+        };
+        const auto tied = [&](const auto &Rival) {
+            return std::get<0>(Rival) < best + Weigh.tieMargin;
+        };
+        if (!fits(repaired)) {
+            const auto fitting = std::find_if(rivals.begin(), rivals.end(), [&](const auto &Rival) {
+                return tied(Rival) && fits(std::get<2>(Rival));
+            });
+            if (fitting != rivals.end()) {
+                std::swap(best, std::get<0>(*fitting));
+                std::swap(*chosen, std::get<1>(*fitting));
+                std::swap(repaired, std::get<2>(*fitting));
+            }
+        }
+        if (fits(repaired)) {
+            rivals.erase(std::remove_if(rivals.begin(), rivals.end(),
+                                        [&](const auto &Rival) {
+                                            return tied(Rival) && !fits(std::get<2>(Rival));
+                                        }),
+                         rivals.end());
+        }
+    }
     for (auto &rival : rivals) {
         std::u32string &text = std::get<2>(rival);
         const bool known = std::any_of(Tied.begin(), Tied.end(),
                                        [&](const auto &Each) { return Each.second == text; });
-        if (std::get<0>(rival) < best + TieMargin && text != repaired && !known) {
+        if (std::get<0>(rival) < best + Weigh.tieMargin && text != repaired && !known) {
             if (Tied.empty()) {
                 Tied.emplace_back(*chosen, repaired);
             }

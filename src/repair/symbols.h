@@ -74,6 +74,9 @@ constexpr int SymbolOf(char32_t C) {
         C == 0x00F7) {
         return SymbolRare;  // ™ ˇ ˘ ˝ † ‡ ‰ • and their kind
     }
+    if ((C >= 0x2500 && C < 0x2600) || (C >= 0x2200 && C < 0x2300)) {
+        return SymbolRare;  // box drawing, shapes and ∑ √ ≠, which code pages make of letters
+    }
     return SymbolOtherLetter;
 }
 

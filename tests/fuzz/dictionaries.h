@@ -1,7 +1,8 @@
 #pragma once
 
-// The words of the hunspell dictionaries the engine learned from, for fuzz
-// targets to make correct text and names of.
+// The words of the dictionaries the engine learned from, a sample of each
+// kept beside the one list of them, for fuzz targets to make correct text
+// and names of.
 #include <cstdint>
 #include <cstdlib>
 #include <cwctype>
@@ -27,28 +28,21 @@ inline bool CapitalAfterSmall(const std::string &Word) {
     return false;
 }
 
-// The words of each dictionary the engine learned from, as UTF-8.
+// The words of each language the engine learned, from the sample of its
+// dictionary kept beside the one list of them, as UTF-8.
 inline std::vector<std::vector<std::string>> Dictionaries;
 
 inline void LoadDictionaries() {
-    const char *folder = std::getenv("HUNSPELL_DIR");
-    const std::string dir = folder != nullptr ? folder : "/usr/share/hunspell";
-    for (const char *name : {"cs_CZ", "pl_PL", "sk_SK", "hu_HU", "sl_SI", "hr_HR", "de_DE", "en_US",
-                             "fr", "es_ES", "it_IT", "pt_PT", "ro_RO"}) {
-        std::ifstream aff(dir + "/" + name + ".aff");
-        std::string line;
-        bool latin2 = false;
-        while (std::getline(aff, line)) {
-            latin2 = latin2 || line.rfind("SET ISO8859-2", 0) == 0;
+    const char *folder = std::getenv("REPAIR_DATA_DIR");
+    const std::string dir = folder != nullptr ? folder : REPAIR_DATA_DIR;
+    std::ifstream list(dir + "/languages.txt");
+    for (std::string line; std::getline(list, line);) {
+        if (line.empty() || line[0] == '#') {
+            continue;
         }
-        std::ifstream dic(dir + "/" + name + ".dic");
-        std::getline(dic, line);  // the word count
+        std::ifstream sample(dir + "/words/" + line.substr(0, line.find(' ')) + ".txt");
         std::vector<std::string> words;
-        while (std::getline(dic, line)) {
-            std::string word = line.substr(0, line.find_first_of("/\t \r"));
-            if (latin2) {
-                word = repair::DecodeToUtf8(word, repair::Charset::Iso8859_2);
-            }
+        for (std::string word; std::getline(sample, word);) {
             if (word.size() > 1 && !CapitalAfterSmall(word)) {
                 words.push_back(word);
             }

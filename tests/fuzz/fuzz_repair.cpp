@@ -2,9 +2,9 @@
 // size. It must neither crash nor break its promises: fine text comes out
 // byte for byte, a repair garbles back to exactly what it repaired, and a
 // check points at exactly what the repair changes. Inputs whose first byte
-// has its high bit set instead choose words of one language's hunspell
-// dictionary: a text of them is correct, and must come out unchanged.
-#include <clocale>
+// has its high bit set instead choose words of one language the engine
+// learned, from its dictionary: a text of them is correct, and must come
+// out unchanged.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -18,7 +18,6 @@
 #include "dictionaries.h"
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
-    std::setlocale(LC_CTYPE, "C.UTF-8");  // the case of every letter
     LoadDictionaries();
     return 0;
 }

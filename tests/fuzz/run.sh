@@ -27,8 +27,8 @@ for library in "${libraries[@]}"; do
     sources+=("${listed[@]}")
 done
 clang++ -std=c++17 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-    -DISO_VERSION='"fuzz"' -I"$source_dir/src" -I"$build_dir/src" \
-    "${sources[@]}" "$here/$target.cpp" -o "$work/$target" -ldl
+    -DISO_VERSION='"fuzz"' -DREPAIR_DATA_DIR="\"$source_dir/src/repair/data\"" \
+    -I"$source_dir/src" -I"$build_dir/src" "${sources[@]}" "$here/$target.cpp" -o "$work/$target" -ldl
 # New inputs go to a corpus of this run's own; the kept seeds stay as they are.
 mkdir "$work/corpus"
 cd "$work"

@@ -1,0 +1,342 @@
+#include "repair/verdict.h"
+
+#include <algorithm>
+#include <array>
+#include <unordered_set>
+#include <vector>
+
+#include "repair/evidence.h"
+#include "repair/knownwords.h"
+#include "repair/languagemodel.h"
+#include "repair/symbols.h"
+#include "repair/words.h"
+
+namespace repair {
+namespace {
+
+bool IsLatinLetter(char32_t C) {
+    const int symbol = SymbolOf(C);
+    return symbol >= SymbolFirstLetter && symbol < SymbolOtherLetter;
+}
+
+// Blocks a repair may bring into Latin text: Latin letters up to
+// Extended-B, punctuation, and the symbols and emoji text holds. Others
+// (Vietnamese letters, Hebrew points) only where the text has their block
+// already.
+bool LatinCompanion(char32_t C) {
+    return C < 0x0250 || (C >= 0x2000 && C < 0x2C00) || (C >= 0x1F000 && C < 0x1FB00) ||
+           C == 0xFE0F;
+}
+
+bool IsCombiningMark(char32_t C) {
+    return (C >= 0x0300 && C < 0x0370) || (C >= 0x1AB0 && C < 0x1B00) ||
+           (C >= 0x1DC0 && C < 0x1E00) || (C >= 0x20D0 && C < 0x2100) ||
+           (C >= 0xFE20 && C < 0xFE30);
+}
+
+// IPA and the spacing modifiers beside it, box drawing, blocks and shapes:
+// what a code page makes of letters, which no sentence holds in a word.
+bool IsIpaOrBox(char32_t C) {
+    return (C >= 0x0250 && C < 0x02B0) || (C >= 0x2500 && C < 0x2600);
+}
+
+// Extended-B letters a language of the engine's writes: Romanian ș ț,
+// Vietnamese ơ ư, the pinyin tones and Azerbaijani Ə.
+// The rest, brought in by a repair, come of a code page.
+bool WrittenExtendedB(char32_t C) {
+    return (C >= 0x0218 && C <= 0x021B) || C == 0x01A0 || C == 0x01A1 || C == 0x01AF ||
+           C == 0x01B0 || (C >= 0x01CD && C <= 0x01DC) || C == 0x018F;
+}
+
+bool IsWordEdge(char32_t C) {
+    return C == U' ' || C == U'\t' || C == U'\r' || C == U'\n' ||
+           (C < 0x80 && !((C >= U'0' && C <= U'9') || IsLatinLetter(C)));
+}
+
+// Whether the word around At holds a Latin letter or a digit: a character
+// of another script stuck to one is no text's.
+bool InLatinWord(std::u32string_view Text, size_t At) {
+    const auto latin = [](char32_t C) { return (C >= U'0' && C <= U'9') || IsLatinLetter(C); };
+    for (size_t i = At; i > 0 && !IsWordEdge(Text[i - 1]); --i) {
+        if (latin(Text[i - 1])) {
+            return true;
+        }
+    }
+    for (size_t i = At + 1; i < Text.size() && !IsWordEdge(Text[i]); ++i) {
+        if (latin(Text[i])) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether the small letter at At stands among capitals: its word holds two
+// capitals or more and no other small letter. German ß has no capital in
+// most text ("STRAßE").
+bool SmallAmongCapitals(std::u32string_view Text, size_t At) {
+    const char32_t c = Text[At];
+    if (IsUpper(c) || c == 0xDF || IsCombiningMark(c) || SymbolOf(c) == SymbolBoundary ||
+        SymbolOf(c) == SymbolRare) {
+        return false;
+    }
+    size_t first = At;
+    while (first > 0 && !IsWordEdge(Text[first - 1]) && SymbolOf(Text[first - 1]) != SymbolRare) {
+        --first;
+    }
+    size_t last = At + 1;
+    while (last < Text.size() && !IsWordEdge(Text[last]) && SymbolOf(Text[last]) != SymbolRare) {
+        ++last;
+    }
+    int capitals = 0;
+    for (size_t i = first; i < last; ++i) {
+        if (i == At || !IsLatinLetter(Text[i])) {
+            continue;
+        }
+        if (!IsUpper(Text[i])) {
+            return false;
+        }
+        ++capitals;
+    }
+    return capitals >= 2;
+}
+
+// Whether a Latin letter is one of some known language's own: ĸ, ŉ and
+// ŧ are no language's the engine knows, and come of a code page.
+bool NativeLetterAnywhere(char32_t C) {
+    for (int language = 0; language < KnownLanguages(); ++language) {
+        if (NativeLetter(C, language)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// How many letters a repair changes: in place where it keeps their count.
+long ChangedLetters(std::u32string_view Line, std::u32string_view Repaired) {
+    if (Line.size() != Repaired.size()) {
+        return long(std::max(Line.size(), Repaired.size()) -
+                    std::min(Line.size(), Repaired.size()));
+    }
+    long changed = 0;
+    for (size_t i = 0; i < Line.size(); ++i) {
+        changed += Line[i] != Repaired[i] ? 1 : 0;
+    }
+    return changed;
+}
+
+// How much cheaper the words Repaired changes in Line read in Language
+// than they did in the likeliest of the languages Line may be written in:
+// the words around, which read differently in each, do not count, nor do
+// words of one letter. Where the repair moves letters about, the whole
+// lines.
+long ChangedWordsGain(std::u32string_view Line, std::u32string_view Repaired,
+                      const std::vector<int> &Flawless, int Language) {
+    std::vector<long> gains(Flawless.size(), 0);
+    const auto add = [&](std::u32string_view Was, std::u32string_view Is) {
+        const long is = CostIn(Is, Language);
+        for (size_t i = 0; i < Flawless.size(); ++i) {
+            gains[i] += CostIn(Was, Flawless[i]) - is;
+        }
+    };
+    if (Line.size() != Repaired.size()) {
+        add(Line, Repaired);
+    } else {
+        for (size_t at = 0; at < Line.size();) {
+            if (IsWordSpace(Line[at])) {
+                ++at;
+                continue;
+            }
+            size_t end = at;
+            while (end < Line.size() && !IsWordSpace(Line[end])) {
+                ++end;
+            }
+            // A word of one letter reads as well as its letter starts and
+            // ends words: "è" and "č" alike, though only one is a word.
+            if (end - at > 1 && Line.substr(at, end - at) != Repaired.substr(at, end - at)) {
+                add(Line.substr(at, end - at), Repaired.substr(at, end - at));
+            }
+            at = end;
+        }
+    }
+    return gains.empty() ? 0 : *std::min_element(gains.begin(), gains.end());
+}
+
+}  // namespace
+
+const char *NameOf(Forbidden Rule) {
+    switch (Rule) {
+        case Forbidden::Unreal:
+            return "unreal";
+        case Forbidden::StuckSymbol:
+            return "stuck symbol";
+        case Forbidden::UnpairedOpening:
+            return "unpaired opening";
+        case Forbidden::ForeignScript:
+            return "foreign script";
+        case Forbidden::CombiningMark:
+            return "combining mark";
+        case Forbidden::IpaOrBox:
+            return "IPA or box";
+        case Forbidden::SmallInCapitals:
+            return "small in capitals";
+        case Forbidden::ForeignLetter:
+            break;
+    }
+    return "foreign letter";
+}
+
+std::optional<Forbidden> ForbiddenBy(std::u32string_view Text, std::u32string_view Repaired) {
+    std::unordered_set<char32_t> had;
+    std::unordered_set<char32_t> hadBlocks;
+    std::array<bool, 0x250> hadLatin{};
+    for (const char32_t c : Text) {
+        if (c < hadLatin.size()) {
+            hadLatin[c] = true;
+        } else {
+            had.insert(c);
+            hadBlocks.insert(c >> 7);
+        }
+    }
+    for (size_t i = 0; i < Repaired.size(); ++i) {
+        const char32_t c = Repaired[i];
+        if (c < hadLatin.size() ? hadLatin[c] : had.count(c) > 0) {
+            continue;
+        }
+        if (Unreal(c)) {
+            return Forbidden::Unreal;
+        }
+        if (StuckToWord(Repaired, i)) {
+            return Forbidden::StuckSymbol;
+        }
+        if (IsCombiningMark(c)) {
+            return Forbidden::CombiningMark;
+        }
+        if (IsIpaOrBox(c)) {
+            return Forbidden::IpaOrBox;
+        }
+        if (!LatinCompanion(c) && hadBlocks.count(c >> 7) == 0 && InLatinWord(Repaired, i)) {
+            return Forbidden::ForeignScript;
+        }
+        // Spanish opens a question or an exclamation that it closes.
+        const std::u32string_view rest = Repaired.substr(i);
+        if ((c == U'¿' || c == U'¡') && rest.find(c == U'¿' ? U'?' : U'!') >= rest.find(U'\n')) {
+            return Forbidden::UnpairedOpening;
+        }
+        if (SmallAmongCapitals(Repaired, i)) {
+            return Forbidden::SmallInCapitals;
+        }
+        if (c >= 0x0180 && c < 0x0250 && !WrittenExtendedB(c)) {
+            return Forbidden::ForeignLetter;
+        }
+        if (IsLatinLetter(c) && c >= 0x80 && !NativeLetterAnywhere(c)) {
+            return Forbidden::ForeignLetter;
+        }
+    }
+    return std::nullopt;
+}
+
+bool BringsInWhatTextLacks(std::u32string_view Text, std::u32string_view Repaired) {
+    return ForbiddenBy(Text, Repaired).has_value();
+}
+
+bool FitsLanguage(std::u32string_view Text, std::u32string_view Repaired, int Language) {
+    for (const char32_t c : Repaired) {
+        if (c >= 0x80 && IsLatinLetter(c) && !NativeLetter(c, Language) &&
+            Text.find(c) == std::u32string_view::npos) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool LinesFitTheirLanguage(std::u32string_view Text, std::u32string_view Repaired) {
+    while (!Text.empty() || !Repaired.empty()) {
+        const size_t end = std::min(Text.find(U'\n'), Text.size());
+        const size_t repairedEnd = std::min(Repaired.find(U'\n'), Repaired.size());
+        const std::u32string_view line = Text.substr(0, end);
+        const std::u32string_view repaired = Repaired.substr(0, repairedEnd);
+        if (line != repaired && !FitsLanguage(line, repaired, BestLanguage(repaired)) &&
+            !FitsLanguage(line, repaired, OwnLanguage(repaired))) {
+            return false;
+        }
+        Text.remove_prefix(std::min(end + 1, Text.size()));
+        Repaired.remove_prefix(std::min(repairedEnd + 1, Repaired.size()));
+    }
+    return true;
+}
+
+std::optional<Mending> Mends(std::u32string_view Text, std::u32string_view Repaired) {
+    if (ForbiddenBy(Text, Repaired)) {
+        return std::nullopt;
+    }
+    long own = 0;     // the signs the changed lines show as they stand
+    long before = 0;  // and in the language of their repair
+    long after = 0;   // that the repair leaves
+    long doubt = 0;
+    long plainSigns = 0;
+    long mended = 0;
+    while (!Text.empty() || !Repaired.empty()) {
+        const size_t end = std::min(Text.find(U'\n'), Text.size());
+        const size_t repairedEnd = std::min(Repaired.find(U'\n'), Repaired.size());
+        const std::u32string_view line = Text.substr(0, end);
+        const std::u32string_view repaired = Repaired.substr(0, repairedEnd);
+        if (line != repaired) {
+            // The dictionaries speak louder than letters: a word no language
+            // holds turned into one of theirs is two signs taken away, and a
+            // word of theirs turned into none two brought in.
+            const WordChanges words = ChangedWords(line, repaired);
+            const int plain = SignsOfMixUp(line);
+            plainSigns += plain;
+            if (plain > 0) {
+                own += plain;
+            } else {
+                const std::vector<int> flawless =
+                    words.mended == 0 ? FlawlessLanguages(line) : std::vector<int>();
+                if (!flawless.empty()) {
+                    // A line of a known language, all its letters its own
+                    // however its words read there, speaks for a repair
+                    // only where the words it changes read better in the
+                    // repair's language than in any such language, whatever
+                    // the words around them; and the repair must read far
+                    // better than the line, for every letter it changes.
+                    // Else the lines around may speak.
+                    const long changed = ChangedLetters(line, repaired);
+                    if (ChangedWordsGain(line, repaired, flawless, BestLanguage(repaired)) >
+                        Weigh.lettersAloneWordGain * changed) {
+                        long cheapest = CostIn(line, flawless.front());
+                        for (const int language : flawless) {
+                            cheapest = std::min(cheapest, CostIn(line, language));
+                        }
+                        doubt += Weigh.lettersAloneGain * changed - (cheapest - Cost(line));
+                        own += 2;
+                    }
+                } else {
+                    // Text real text could be, in the language it reads
+                    // best as: the signs a repair brings into it must be
+                    // paid.
+                    const int language = OwnLanguage(line);
+                    const int had = ForeignLetters(line, language);
+                    own += had;
+                    doubt += std::max(0, SignsOfMixUp(repaired, language) - had) * Weigh.signCost;
+                }
+            }
+            const int repairLanguage = BestLanguage(repaired);
+            before += plain + ForeignLetters(line, repairLanguage);
+            after += SignsOfMixUp(repaired, repairLanguage);
+            own += 2 * words.mended;
+            before += 2 * words.mended;
+            after += 2 * words.spoiled;
+            mended += words.mended;
+        }
+        Text.remove_prefix(std::min(end + 1, Text.size()));
+        Repaired.remove_prefix(std::min(repairedEnd + 1, Repaired.size()));
+    }
+    // A foreign letter alone may be a name from next door ("Mihaľová" in
+    // Czech): letters alone must say so twice.
+    if (own == 0 || after >= before || (plainSigns == 0 && before - after < 2)) {
+        return std::nullopt;
+    }
+    return Mending{doubt - Weigh.wordCredit * mended, after, mended};
+}
+
+}  // namespace repair

@@ -588,6 +588,8 @@ void TestRepair::forbiddenRepairs_data() {
         "Ovaj tjedan moram završiti izvješće o poslovanju tvrtke.");
     // A character lost on the way is restored only where one reading fits.
     add("one reading fits", "a lost byte two letters may fill", "PĹ\uFFFDĂŤKAZU", "PĹ\uFFFDĂŤKAZU");
+    add("one reading fits", "a lost byte after Ĺ, Ł or Ř, both Upper Sorbian",
+        "Ĺ\uFFFDĂłdka a Ĺ\uFFFDeka", "Łódka a Ĺ\uFFFDeka");
     // Still repaired: what the rules let through.
     const char *through = "let through";
     add(through, "ß among capitals is German", "STRAÃŸE", "STRAßE");

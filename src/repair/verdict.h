@@ -22,8 +22,9 @@ struct Weights {
     // ("Ăśffnet": öffnet read as ISO 8859-2, Üffnet as Windows-1250):
     // sixteen times as likely, or the letters cannot choose.
     long tieMargin = 16;
-    // The same for the one reading of a character lost on the way.
-    long guessMargin = 16;
+    // The same for the one reading of a character lost on the way: twice
+    // that, as a lost byte after Ĺ may be Ł or Ř, both Upper Sorbian.
+    long guessMargin = 32;
     // What each sign a repair brings into a line that real text could be
     // costs it.
     long signCost = 16;

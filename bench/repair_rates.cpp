@@ -79,6 +79,40 @@ void Print(const std::string &Name, const Rate &R) {
               << (R.of ? 100.0 * R.done / R.of : 100.0) << " %)\n";
 }
 
+// Each language's lines alone in a legacy code page, and all of a
+// language's lines as one document: how many are told for what they are.
+void PrintLegacy(const std::map<std::string, std::vector<std::string>> &Languages,
+                 const std::string &Label, const char *Missed, bool Verbose) {
+    for (const Charset charset : SingleByteCharsets) {
+        Rate sentences;
+        Rate documents;
+        for (const auto &[language, lines] : Languages) {
+            std::string document;
+            std::string original;
+            for (const std::string &line : lines) {
+                const std::optional<std::string> bytes =
+                    Encode(*Decode(line, Charset::Utf8), charset);
+                if (!bytes || *bytes == line) {
+                    continue;
+                }
+                const bool told = RepairedText(*bytes + "\n") == line + "\n";
+                sentences.Add(told);
+                if (Verbose && !told) {
+                    std::cout << "  " << Missed << ": " << line << " -> "
+                              << RepairedText(*bytes + "\n");
+                }
+                document += *bytes + "\n";
+                original += line + "\n";
+            }
+            if (!document.empty()) {
+                documents.Add(RepairedText(document) == original);
+            }
+        }
+        Print(Label + "legacy sentences in " + NameOf(charset), sentences);
+        Print(Label + "legacy documents in " + NameOf(charset), documents);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -239,63 +273,9 @@ int main(int argc, char **argv) {
     }
 
     // Legacy code pages: single sentences, and whole documents.
-    for (const Charset charset : SingleByteCharsets) {
-        Rate sentences;
-        Rate documents;
-        for (const auto &[language, lines] : central) {
-            std::string document;
-            std::string original;
-            for (const std::string &line : lines) {
-                const std::optional<std::string> bytes =
-                    Encode(*Decode(line, Charset::Utf8), charset);
-                if (!bytes || *bytes == line) {
-                    continue;
-                }
-                const bool told = RepairedText(*bytes + "\n") == line + "\n";
-                sentences.Add(told);
-                if (verbose && !told) {
-                    std::cout << "  taken for another: " << line << " -> "
-                              << RepairedText(*bytes + "\n");
-                }
-                document += *bytes + "\n";
-                original += line + "\n";
-            }
-            if (!document.empty()) {
-                documents.Add(RepairedText(document) == original);
-            }
-        }
-        Print(std::string("legacy sentences in ") + NameOf(charset), sentences);
-        Print(std::string("legacy documents in ") + NameOf(charset), documents);
-    }
+    PrintLegacy(central, "", "taken for another", verbose);
     // Every other language's lines in the code pages that hold them: a
     // Danish file in ISO 8859-1 is ISO 8859-1.
-    for (const Charset charset : SingleByteCharsets) {
-        Rate sentences;
-        Rate documents;
-        for (const auto &[name, lines] : others) {
-            std::string document;
-            std::string original;
-            for (const std::string &line : lines) {
-                const std::optional<std::string> bytes =
-                    Encode(*Decode(line, Charset::Utf8), charset);
-                if (!bytes || *bytes == line) {
-                    continue;
-                }
-                const bool told = RepairedText(*bytes + "\n") == line + "\n";
-                sentences.Add(told);
-                if (verbose && !told) {
-                    std::cout << "  other taken for another: " << line << " -> "
-                              << RepairedText(*bytes + "\n");
-                }
-                document += *bytes + "\n";
-                original += line + "\n";
-            }
-            if (!document.empty()) {
-                documents.Add(RepairedText(document) == original);
-            }
-        }
-        Print(std::string("other languages' legacy sentences in ") + NameOf(charset), sentences);
-        Print(std::string("other languages' legacy documents in ") + NameOf(charset), documents);
-    }
+    PrintLegacy(others, "other languages' ", "other taken for another", verbose);
     return 0;
 }

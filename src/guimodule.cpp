@@ -35,17 +35,29 @@ int Leave(int Status) {
     return Status;
 }
 
-}  // namespace
-
-int IsoRunRepairWindows(int *Argc, char **Argv, int Count, const char *const *Files) {
+// Where an X server is reachable (Xwayland in a Wayland session), run on it
+// unless the user chose otherwise: there the window manager places the
+// window and gives a fixed-size window no maximise button.
+void PreferX() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
         qputenv("QT_QPA_PLATFORM", "xcb");
     }
-    QApplication app(*Argc, Argv);
+}
+
+// The program's names for the desktop, in the user's language.
+void NameApplication(QApplication &App) {
     QApplication::setApplicationName(QStringLiteral("iso8859-2-table"));
-    InstallTranslations(app, MessagesLocale());
+    InstallTranslations(App, MessagesLocale());
     QApplication::setApplicationDisplayName(ProgramTitle());
     QGuiApplication::setDesktopFileName(QStringLiteral("org.codetables.Iso88592Table"));
+}
+
+}  // namespace
+
+int IsoRunRepairWindows(int *Argc, char **Argv, int Count, const char *const *Files) {
+    PreferX();
+    QApplication app(*Argc, Argv);
+    NameApplication(app);
     QApplication::setStyle(new FrameStyle);
     QIcon icon;
     icon.addPixmap(QPixmap(QStringLiteral(":/icons/iso8859-2-table-16.png")));
@@ -61,17 +73,9 @@ int IsoRunRepairWindows(int *Argc, char **Argv, int Count, const char *const *Fi
 }
 
 int IsoRunWindow(int *Argc, char **Argv) {
-    // Where an X server is reachable (Xwayland in a Wayland session), run on
-    // it unless the user chose otherwise: there the window manager places the
-    // window and gives a fixed-size window no maximise button.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    }
+    PreferX();
     QApplication app(*Argc, Argv);
-    QApplication::setApplicationName(QStringLiteral("iso8859-2-table"));
-    InstallTranslations(app, MessagesLocale());
-    QApplication::setApplicationDisplayName(ProgramTitle());
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.codetables.Iso88592Table"));
+    NameApplication(app);
 
     // Dialogs and message boxes speak in the window's font too, and no
     // other font needs loading.

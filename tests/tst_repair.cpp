@@ -84,20 +84,25 @@ QStringList TellingDictionaries() {
     return names;
 }
 
-// Texts of eight words drawn from the sample of a learned language's
-// dictionary, the same every run.
-QStringList SampleTexts(const QString &Language, int Count) {
-    const QStringList words = Lines(QStringLiteral(REPAIR_DATA_DIR "/words/%1.txt").arg(Language));
-    std::mt19937 random(20270102);
+// Count texts of eight words drawn from Words, the same for the same Seed.
+QStringList EightWordTexts(const QStringList &Words, unsigned Seed, int Count) {
+    std::mt19937 random(Seed);
     QStringList texts;
     for (int i = 0; i < Count; ++i) {
         QStringList text;
         for (int w = 0; w < 8; ++w) {
-            text << words[qsizetype(random() % quint32(words.size()))];
+            text << Words[qsizetype(random() % quint32(Words.size()))];
         }
         texts << text.join(QLatin1Char(' '));
     }
     return texts;
+}
+
+// Texts of eight words drawn from the sample of a learned language's
+// dictionary, the same every run.
+QStringList SampleTexts(const QString &Language, int Count) {
+    return EightWordTexts(Lines(QStringLiteral(REPAIR_DATA_DIR "/words/%1.txt").arg(Language)),
+                          20270102, Count);
 }
 
 // The text a parts test garbled, and which of its lines.
@@ -137,16 +142,7 @@ QStringList DictionaryTexts(const QString &Dictionary, int Count) {
     if (made.contains(Dictionary)) {
         return made.value(Dictionary);
     }
-    const QStringList words = DictionaryWords(Dictionary);
-    std::mt19937 random(20261216);
-    QStringList texts;
-    for (int i = 0; i < Count; ++i) {
-        QStringList text;
-        for (int w = 0; w < 8; ++w) {
-            text << words[qsizetype(random() % quint32(words.size()))];
-        }
-        texts << text.join(QLatin1Char(' '));
-    }
+    const QStringList texts = EightWordTexts(DictionaryWords(Dictionary), 20261216, Count);
     made.insert(Dictionary, texts);
     return texts;
 }

@@ -9,6 +9,7 @@
 #include "repair/knownwords.h"
 #include "repair/languagemodel.h"
 #include "repair/symbols.h"
+#include "repair/words.h"
 
 namespace repair {
 namespace {
@@ -46,11 +47,6 @@ const std::array<unsigned char, RolesEnd> &ByteRoles() {
 
 unsigned RoleOf(char32_t C) {
     return C < RolesEnd ? ByteRoles()[C] : 0;
-}
-
-bool IsLatinLetter(char32_t C) {
-    const int symbol = SymbolOf(C);
-    return symbol >= SymbolFirstLetter && symbol < SymbolOtherLetter;
 }
 
 // Symbols that stand before a word: "¿Qué", "µm", "°C".
@@ -109,32 +105,6 @@ bool StuckToWord(std::u32string_view Line, size_t At) {
     }
     return (before && after) || (after && !OpensWord(c)) || (before && !ClosesWord(c));
 }
-
-namespace {
-
-bool IsWordEdge(char32_t C) {
-    return C == U' ' || C == U'\t' || C == U'\r' || C == U'\n' ||
-           (C < 0x80 && !((C >= U'0' && C <= U'9') || IsLatinLetter(C)));
-}
-
-// Whether the word around At holds a Latin letter or a digit: a character
-// of another script stuck to one is no text's.
-bool InLatinWord(std::u32string_view Text, size_t At) {
-    const auto latin = [](char32_t C) { return (C >= U'0' && C <= U'9') || IsLatinLetter(C); };
-    for (size_t i = At; i > 0 && !IsWordEdge(Text[i - 1]); --i) {
-        if (latin(Text[i - 1])) {
-            return true;
-        }
-    }
-    for (size_t i = At + 1; i < Text.size() && !IsWordEdge(Text[i]); ++i) {
-        if (latin(Text[i])) {
-            return true;
-        }
-    }
-    return false;
-}
-
-}  // namespace
 
 int AliensInWords(std::u32string_view Line, int LeastLetters) {
     int aliens = 0;

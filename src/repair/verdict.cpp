@@ -14,11 +14,6 @@
 namespace repair {
 namespace {
 
-bool IsLatinLetter(char32_t C) {
-    const int symbol = SymbolOf(C);
-    return symbol >= SymbolFirstLetter && symbol < SymbolOtherLetter;
-}
-
 // Blocks a repair may bring into Latin text: Latin letters up to
 // Extended-B, punctuation, and the symbols and emoji text holds. Others
 // (Vietnamese letters, Hebrew points) only where the text has their block
@@ -46,28 +41,6 @@ bool IsIpaOrBox(char32_t C) {
 bool WrittenExtendedB(char32_t C) {
     return (C >= 0x0218 && C <= 0x021B) || C == 0x01A0 || C == 0x01A1 || C == 0x01AF ||
            C == 0x01B0 || (C >= 0x01CD && C <= 0x01DC) || C == 0x018F;
-}
-
-bool IsWordEdge(char32_t C) {
-    return C == U' ' || C == U'\t' || C == U'\r' || C == U'\n' ||
-           (C < 0x80 && !((C >= U'0' && C <= U'9') || IsLatinLetter(C)));
-}
-
-// Whether the word around At holds a Latin letter or a digit: a character
-// of another script stuck to one is no text's.
-bool InLatinWord(std::u32string_view Text, size_t At) {
-    const auto latin = [](char32_t C) { return (C >= U'0' && C <= U'9') || IsLatinLetter(C); };
-    for (size_t i = At; i > 0 && !IsWordEdge(Text[i - 1]); --i) {
-        if (latin(Text[i - 1])) {
-            return true;
-        }
-    }
-    for (size_t i = At + 1; i < Text.size() && !IsWordEdge(Text[i]); ++i) {
-        if (latin(Text[i])) {
-            return true;
-        }
-    }
-    return false;
 }
 
 // Whether the small letter at At stands among capitals: its word holds two

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "repair/symbols.h"
+
 // How the engine splits a line into words.
 
 namespace repair {
@@ -32,6 +34,36 @@ constexpr WordSpan InnerWord(std::u32string_view Token) {
         --span.last;
     }
     return span;
+}
+
+// A letter of a Latin script, as the language model tells its letters.
+constexpr bool IsLatinLetter(char32_t C) {
+    const int symbol = SymbolOf(C);
+    return symbol >= SymbolFirstLetter && symbol < SymbolOtherLetter;
+}
+
+// Where a word of Latin letters and digits ends: space, or ASCII that is
+// neither.
+constexpr bool IsWordEdge(char32_t C) {
+    return C == U' ' || C == U'\t' || C == U'\r' || C == U'\n' ||
+           (C < 0x80 && !((C >= U'0' && C <= U'9') || IsLatinLetter(C)));
+}
+
+// Whether the word around At holds a Latin letter or a digit: a character
+// of another script stuck to one is no text's.
+constexpr bool InLatinWord(std::u32string_view Text, size_t At) {
+    const auto latin = [](char32_t C) { return (C >= U'0' && C <= U'9') || IsLatinLetter(C); };
+    for (size_t i = At; i > 0 && !IsWordEdge(Text[i - 1]); --i) {
+        if (latin(Text[i - 1])) {
+            return true;
+        }
+    }
+    for (size_t i = At + 1; i < Text.size() && !IsWordEdge(Text[i]); ++i) {
+        if (latin(Text[i])) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace repair

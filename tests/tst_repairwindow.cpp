@@ -279,16 +279,18 @@ void TestRepairWindow::aCorrectTextShowsNothing() {
         Write(QStringLiteral("correct.txt"), (Sentence + '\n' + Plain + '\n').toUtf8());
     const unsigned long window = Start({"--open", file}, "^correct.txt .* Repair text");
     QVERIFY(window != 0);
-    // Its text shows, and nothing of it is highlighted.
+    // Its text shows, and nothing of it is highlighted. The ink counted is
+    // that of any monospace font, a thin one too (Nimbus Mono PS gives about
+    // 1100 such pixels, the window without the text about 230).
     QVERIFY2(WaitFor([&] {
                  const QImage shot = Shot(window);
                  int dark = 0;
                  for (int y = 0; y < shot.height(); ++y) {
                      for (int x = shot.width() / 2; x < shot.width(); ++x) {
-                         dark += qGray(shot.pixel(x, y)) < 60;
+                         dark += qGray(shot.pixel(x, y)) < 128;
                      }
                  }
-                 return dark > 500;
+                 return dark > 600;
              }),
              "the text does not show");
     const QImage shot = Shot(window);

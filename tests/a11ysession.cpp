@@ -19,6 +19,7 @@ QString A11ySession::Start() {
         environment.remove(QLatin1String(variable));
     }
 
+    GoesWithTest(bus);
     bus.setProcessEnvironment(environment);
     bus.start(QStringLiteral("dbus-daemon"),
               {QStringLiteral("--session"), QStringLiteral("--nofork"),
@@ -29,6 +30,7 @@ QString A11ySession::Start() {
     const QString busAddress = QString::fromUtf8(bus.readLine().trimmed());
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress);
 
+    GoesWithTest(launcher);
     launcher.setProcessEnvironment(environment);
     launcher.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     launcher.start(QStringLiteral("/usr/libexec/at-spi-bus-launcher"),
@@ -53,6 +55,7 @@ QString A11ySession::Start() {
     // Started here rather than by the bus, so that it is ended by its PID.
     QProcessEnvironment registryEnvironment = environment;
     registryEnvironment.insert(QStringLiteral("AT_SPI_BUS_ADDRESS"), a11yAddress);
+    GoesWithTest(registry);
     registry.setProcessEnvironment(registryEnvironment);
     registry.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     registry.start(QStringLiteral("/usr/libexec/at-spi2-registryd"), {});

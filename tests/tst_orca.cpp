@@ -103,6 +103,7 @@ void TestOrca::initTestCase() {
     QProcessEnvironment environment = session->Environment();
     environment.insert(QStringLiteral("PATH"),
                        bin + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
+    GoesWithTest(orca);
     orca.setProcessEnvironment(environment);
     orca.setStandardOutputFile(QProcess::nullDevice());
     orca.setStandardErrorFile(session->Home() + QStringLiteral("/orca.err"));

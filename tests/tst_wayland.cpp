@@ -111,6 +111,7 @@ public:
         if (xwayland) {
             arguments << QStringLiteral("--xwayland");
         }
+        GoesWithTest(weston);
         weston.start(QStringLiteral("weston"), arguments);
         QString log;
         const bool up = WaitFor([&] {

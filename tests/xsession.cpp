@@ -1,5 +1,6 @@
 #include "xsession.h"
 
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <X11/Xutil.h>
 
 XSession::XSession(const QString &Size) {
+    GoesWithTest(server);
     // Xvfb picks a free display itself and writes its number to stdout.
     server.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", Size + "x24",
                                           "-nolisten", "tcp", "-terminate"});
@@ -245,6 +247,10 @@ bool EndPid(long Pid) {
         kill(pid_t(Pid), SIGKILL);
     }
     return WaitFor([&] { return Gone(Pid); }, 5000);
+}
+
+void GoesWithTest(QProcess &Process) {
+    Process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
 }
 
 void EndProcess(QProcess &Process) {

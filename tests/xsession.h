@@ -8,8 +8,8 @@
 #include <functional>
 
 // A private Xvfb display for end-to-end tests. The server ends with this
-// object, and also with the test process: it is started with -terminate and
-// this object holds the last connection to it.
+// object, and also with the test process, even one that is killed: its
+// clients (the window manager, the program) then lose their display and end.
 class XSession {
 public:
     explicit XSession(const QString &Size = QStringLiteral("1280x1024"));
@@ -62,6 +62,10 @@ private:
     QString name;
     struct _XDisplay *display = nullptr;
 };
+
+// Makes Process, before it is started, end when the test does, even a test
+// killed by a signal, so that nothing of it outlives the test.
+void GoesWithTest(QProcess &Process);
 
 // Ends a process the test started: asked first (SIGTERM to its PID), then
 // killed.

@@ -346,15 +346,22 @@ StreamOutcome CheckStream(
 TextRepair RepairText(std::string_view Text) {
     TextRepair result;
     size_t at = 0;
-    result.outcome = RepairStream(
+    size_t lines = 0;
+    result.outcome = Run(
         [&](char *Buffer, size_t Room) -> long {
             const size_t n = std::min(Room, Text.size() - at);
             std::memcpy(Buffer, Text.data() + at, n);
             at += n;
             return long(n);
         },
-        [&](std::string_view Bytes) {
-            result.repaired.append(Bytes);
+        [&](const Finding &, std::string_view In, std::string_view Out,
+            const std::vector<UndecidedWord> &Left) {
+            for (const UndecidedWord &word : Left) {
+                result.left.push_back(word);
+                result.left.back().line += lines;
+            }
+            lines += size_t(std::count(In.begin(), In.end(), '\n'));
+            result.repaired.append(Out);
             return true;
         },
         [] { return std::string(); });

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "repair/mixup.h"
 #include "repair/parts.h"
@@ -48,10 +49,12 @@ StreamOutcome ReviewStream(
     const std::function<std::string()> &ReadError);
 
 // A text held whole, repaired as RepairStream repairs it: the one answer
-// the terminal and the window give for the same text.
+// the terminal and the window give for the same text. Left holds the
+// garbled words left as they came, their lines counted from 0 in the text.
 struct TextRepair {
     StreamOutcome outcome;
     std::string repaired;
+    std::vector<UndecidedWord> left;
 };
 TextRepair RepairText(std::string_view Text);
 

@@ -7,18 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "codes/charset.h"
-#include "codes/lookup.h"
-#include "codes/mixupname.h"
 #include "guimodule.h"
-#include "repair/charsets.h"
-#include "repair/mixup.h"
-#include "repair/stream.h"
 #include "terminal/checkcommand.h"
 #include "terminal/codeargument.h"
 #include "terminal/codetext.h"
 #include "terminal/commandline.h"
 #include "terminal/errorline.h"
+#include "terminal/explaincommand.h"
 #include "terminal/namescommand.h"
 #include "terminal/repaircommand.h"
 
@@ -97,50 +92,13 @@ void LookUp(const std::vector<std::string> &Arguments, Output &Result) {
 }
 
 void Explain(const std::string &Text, Output &Result) {
-    if (!repair::Decode(Text, repair::Charset::Utf8)) {
-        Result.Fail(1, Shown(Text) + " is not valid UTF-8");
+    const ExplainAnswer answer = AnswerExplain(Text, codes::Explain(Text));
+    if (!answer.error.empty()) {
+        Result.Fail(answer.status, answer.error);
         return;
     }
-    // As the window finds it: the garbled form of one character is looked
-    // up, and any other text repaired as --repair repairs it.
-    const codes::TextLookup character = codes::LookUpText(Text);
-    if (character.how) {
-        Result.out += codes::MixUpName(*character.how) + ": " + codes::IsoText(character.code) +
-                      " (" + std::to_string(character.code) + ")\n";
-        return;
-    }
-    const repair::TextRepair text = repair::RepairText(Text);
-    const repair::Finding &finding = text.outcome.finding;
-    std::string line;
-    if (finding.kind == repair::Finding::Kind::MixedUp) {
-        line = codes::MixUpName(finding.reading) + ": " + text.repaired;
-        const std::u32string points = *repair::Decode(text.repaired, repair::Charset::Utf8);
-        if (points.size() == 1 && codes::IsoByteOf(points.front()) >= 0) {
-            line += " (" + std::to_string(codes::IsoByteOf(points.front())) + ")";
-        }
-    } else if (finding.kind == repair::Finding::Kind::Parts) {
-        // Fine as a whole, with garbled words pasted in.
-        for (const repair::Reading &reading : finding.parts) {
-            line += codes::MixUpName(reading) + ", ";
-        }
-        line += "in parts: " + text.repaired;
-        if (finding.undecided > 0) {
-            std::string left = codes::DescribeUndecided(finding.undecided);
-            left.front() = 'L';
-            line += '\n' + left + '.';
-        }
-    } else if (finding.undecided > 0) {
-        Result.out += "No one mix-up explains " + Shown(Text) +
-                      ": two read it as different texts, so it is left as it came.\n";
-        Result.status = 1;
-        return;
-    } else {
-        Result.out += "No mix-up explains " + Shown(Text) +
-                      ": it reads as it stands better than any repair.\n";
-        Result.status = 1;
-        return;
-    }
-    Result.out += line + '\n';
+    Result.out += answer.out;
+    Result.status = std::max(Result.status, answer.status);
 }
 
 void WritePdf(const std::string &File, const std::vector<std::string> &Code, Output &Result) {

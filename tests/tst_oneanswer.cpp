@@ -1,58 +1,53 @@
 #include <QDir>
+#include <QImage>
 #include <QProcess>
+#include <QWidget>
 #include <QtTest>
 
-#include "codes/lookup.h"
+#include "codes/explain.h"
 #include "iconvref.h"
 #include "table/toqt.h"
+#include "terminal/errorline.h"
+#include "terminal/explaincommand.h"
 #include "transfer/repairlookup.h"
+#include "transfer/tabletransfer.h"
 
 // A text dropped on the window and the same text given to --explain get one
-// verdict: the same character, the same repair, or nothing to repair.
+// verdict, codes::Explain's: the program prints it, and the window selects
+// its character, says it and offers its repair.
 
 namespace {
 
-// What the window makes of Text: the code of the character it is the
-// garbled form of, the text repaired, or nothing.
-QString WindowVerdict(const QString &Text) {
-    const codes::TextLookup character = codes::LookUpText(FromQt(Text));
-    if (character.code >= 0) {
-        return character.message.empty() ? QStringLiteral("fine")
-                                         : QStringLiteral("code %1").arg(character.code);
-    }
-    const RepairLookup whole = LookUpRepair(Text);
-    return whole.repaired.isEmpty() ? QStringLiteral("fine")
-                                    : QStringLiteral("repaired ") + whole.repaired;
-}
+// The window around the table, as far as a look-up reaches it.
+class Site : public TransferSite {
+public:
+    int SelectedCode() const override { return selected; }
+    void SelectCode(int Code) override { selected = Code; }
+    const QImage &PaintedTable() override { return picture; }
+    void Tell(const QString &Message) override { told = Message; }
+    void OpenRepairWindow(const QString &) override {}
 
-// What --explain makes of Text, in the same terms.
-QString TerminalVerdict(const QString &Text) {
+    int selected = -1;
+    QString told;
+
+private:
+    QImage picture;
+};
+
+struct Printed {
+    QByteArray out;
+    QByteArray errors;
+    int status = -1;
+};
+
+Printed ExplainedByProgram(const QByteArray &Text) {
     QProcess process;
-    process.start(QStringLiteral(APP_PATH), {QStringLiteral("--explain"), Text});
+    process.start(QStringLiteral(APP_PATH), {QStringLiteral("--explain"), QString::fromUtf8(Text)});
     if (!process.waitForFinished(60000)) {
-        return QStringLiteral("no answer");
+        return {};
     }
-    const QString out = QString::fromUtf8(process.readAllStandardOutput());
-    // Nothing repaired: no mix-up fits, or two fit and disagree.
-    if (process.exitCode() == 1 && (out.startsWith(QLatin1String("No mix-up explains")) ||
-                                    out.startsWith(QLatin1String("No one mix-up explains")))) {
-        return QStringLiteral("fine");
-    }
-    if (process.exitCode() != 0 || !out.endsWith(QLatin1Char('\n'))) {
-        return QStringLiteral("failed: ") + out;
-    }
-    // "READING: TEXT", "READING, ..., in parts: TEXT", a character with its
-    // code after it; after a repair in parts, a line on the words left.
-    const QString line = out.section(QLatin1Char('\n'), 0, 0);
-    const qsizetype parts = line.indexOf(QLatin1String(", in parts: "));
-    const QString repaired =
-        parts >= 0 ? line.mid(parts + 12) : line.section(QStringLiteral(": "), 1);
-    static const QRegularExpression character(QStringLiteral("^(.) \\((\\d+)\\)$"));
-    const QRegularExpressionMatch code = character.match(repaired);
-    if (parts < 0 && code.hasMatch()) {
-        return QStringLiteral("code ") + code.captured(2);
-    }
-    return QStringLiteral("repaired ") + repaired;
+    return {process.readAllStandardOutput(), process.readAllStandardError(),
+            process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1};
 }
 
 QStringList Lines(const QString &Path, int Most) {
@@ -73,7 +68,6 @@ private slots:
     void windowAndTerminalAgree_data();
     void windowAndTerminalAgree();
 };
-
 void TestOneAnswer::windowAndTerminalAgree_data() {
     QTest::addColumn<QString>("text");
     // Every character of ISO 8859-2 garbled each way, by glibc.
@@ -119,12 +113,48 @@ void TestOneAnswer::windowAndTerminalAgree_data() {
                              "Ăśffnet", "Der BĂ¤cker Ăśffnet schon um halb sechs."}) {
         QTest::addRow("%s", text) << QString::fromUtf8(text);
     }
+    // A garbled character whose garbled form ends in white space, with
+    // white space around it: not the character left once it is trimmed.
+    const QString garbledS = ShownAs(QString::fromUtf8("Š").toUtf8(), "CP1250");
+    const QString garbledA = ShownAs(QString::fromUtf8("ą").toUtf8(), "ISO-8859-2");
+    QTest::addRow("space, then Š as CP1250") << QLatin1Char(' ') + garbledS;
+    QTest::addRow("ą as ISO 8859-2, then a line end") << garbledA + QLatin1Char('\n');
+    QTest::addRow("lines") << QString::fromUtf8("Żółw.\n") +
+                                  ShownAs(QString::fromUtf8("Koń.").toUtf8(), "CP1250");
 }
 
 void TestOneAnswer::windowAndTerminalAgree() {
     QFETCH(QString, text);
-    QCOMPARE(TerminalVerdict(text), WindowVerdict(text));
+    const QByteArray bytes = text.toUtf8();
+    const codes::Explanation said =
+        codes::Explain(std::string_view(bytes.constData(), size_t(bytes.size())));
+    using Verdict = codes::Explanation::Verdict;
+
+    // The program prints the verdict, once it has reached it on its own.
+    const ExplainAnswer answer = AnswerExplain(bytes.toStdString(), said);
+    const Printed printed = ExplainedByProgram(bytes);
+    QCOMPARE(printed.out, QByteArray::fromStdString(answer.out));
+    QCOMPARE(printed.errors, answer.error.empty()
+                                 ? QByteArray()
+                                 : QByteArray::fromStdString(ErrorLine(answer.error) + '\n'));
+    QCOMPARE(printed.status, answer.status);
+    const bool explained = said.verdict == Verdict::Character || said.verdict == Verdict::MixedUp ||
+                           said.verdict == Verdict::Parts;
+    QCOMPARE(printed.status == 0, explained);
+
+    // The window shows the same verdict: the character it is, or is the
+    // garbled form of, selected; the repair offered; something said.
+    QWidget table;
+    Site site;
+    TableTransfer transfer(&table, site);
+    transfer.LookUp(text, QPoint(10, 10));
+    const bool repaired = said.verdict == Verdict::MixedUp || said.verdict == Verdict::Parts;
+    const bool selects = said.verdict == Verdict::Character || said.verdict == Verdict::Fine;
+    QCOMPARE(site.selected, selects ? said.character.code : -1);
+    QCOMPARE(transfer.Repaired(), repaired ? ToQt(said.repaired) : QString());
+    QCOMPARE(site.told, LookUpRepair(said).message);
+    QCOMPARE(site.told.isEmpty(), said.verdict == Verdict::Fine && said.character.code >= 0);
 }
 
-QTEST_GUILESS_MAIN(TestOneAnswer)
+QTEST_MAIN(TestOneAnswer)
 #include "tst_oneanswer.moc"

@@ -5,7 +5,7 @@
 
 #include "codes/mixupname.h"
 #include "repair/shown.h"
-#include "repair/stream.h"
+#include "table/toqt.h"
 
 namespace {
 
@@ -39,44 +39,44 @@ QString MixUpName(const repair::Reading &How) {
     return QString::fromStdString(codes::MixUpName(How));
 }
 
+RepairLookup LookUpRepair(const codes::Explanation &Said) {
+    using Verdict = codes::Explanation::Verdict;
+    const QString repaired = QString::fromStdString(Said.repaired);
+    switch (Said.verdict) {
+        case Verdict::Undecided:
+            return {RepairLookUp::tr("Two mix-ups read the text as different words: it is left as "
+                                     "it came"),
+                    {}};
+        case Verdict::MixedUp:
+            return {RepairLookUp::tr("The text is %1; repaired it begins: %2")
+                        .arg(MixUpName(Said.readings.front()), Start(Said.repaired)),
+                    repaired};
+        case Verdict::Parts: {
+            QStringList names;
+            for (const repair::Reading &reading : Said.readings) {
+                names << MixUpName(reading);
+            }
+            const QString mixUps = names.join(QStringLiteral(", "));
+            const QString start = Start(Said.repaired);
+            if (Said.undecided > 0) {
+                return {RepairLookUp::tr("Parts of the text are %1; repaired it begins: %2 (words "
+                                         "two mix-ups read as different words are left as they "
+                                         "came)")
+                            .arg(mixUps, start),
+                        repaired};
+            }
+            return {RepairLookUp::tr("Parts of the text are %1; repaired it begins: %2")
+                        .arg(mixUps, start),
+                    repaired};
+        }
+        case Verdict::NotUtf8:
+        case Verdict::Character:
+        case Verdict::Fine:
+            break;
+    }
+    return {QString::fromStdString(Said.character.message), {}, Said.character.code};
+}
+
 RepairLookup LookUpRepair(const QString &Text) {
-    const QByteArray bytes = Text.toUtf8();
-    const repair::TextRepair text =
-        repair::RepairText(std::string_view(bytes.constData(), size_t(bytes.size())));
-    const repair::StreamOutcome &outcome = text.outcome;
-    const std::string &repaired = text.repaired;
-    const repair::Finding &found = outcome.finding;
-    // A NUL, say, is no text to repair.
-    if (!outcome.error.empty()) {
-        return {};
-    }
-    // Garbled, but no repair could choose between two readings.
-    if (found.kind == repair::Finding::Kind::Clean && found.undecided > 0) {
-        return {RepairLookUp::tr("Two mix-ups read the text as different words: it is left as "
-                                 "it came"),
-                {}};
-    }
-    if (found.kind != repair::Finding::Kind::MixedUp &&
-        found.kind != repair::Finding::Kind::Parts) {
-        return {};
-    }
-    const QString start = Start(repaired);
-    if (found.kind == repair::Finding::Kind::MixedUp) {
-        return {RepairLookUp::tr("The text is %1; repaired it begins: %2")
-                    .arg(MixUpName(found.reading), start),
-                QString::fromStdString(repaired)};
-    }
-    QStringList names;
-    for (const repair::Reading &reading : found.parts) {
-        names << MixUpName(reading);
-    }
-    const QString mixUps = names.join(QStringLiteral(", "));
-    if (found.undecided > 0) {
-        return {RepairLookUp::tr("Parts of the text are %1; repaired it begins: %2 (words two "
-                                 "mix-ups read as different words are left as they came)")
-                    .arg(mixUps, start),
-                QString::fromStdString(repaired)};
-    }
-    return {RepairLookUp::tr("Parts of the text are %1; repaired it begins: %2").arg(mixUps, start),
-            QString::fromStdString(repaired)};
+    return LookUpRepair(codes::Explain(FromQt(Text)));
 }

@@ -9,7 +9,6 @@
 #include <QToolTip>
 #include <QWidget>
 
-#include "codes/lookup.h"
 #include "table/hittest.h"
 #include "table/layout.h"
 #include "table/toqt.h"
@@ -31,11 +30,6 @@ QPixmap SquareLook(const QImage &Picture, int Code) {
         QRectF(QPointF(square.topLeft()) * ratio, QSizeF(square.size()) * ratio).toAlignedRect()));
     look.setDevicePixelRatio(ratio);
     return look;
-}
-
-// More than one character: a text to repair rather than a character to find.
-bool IsText(const QString &Text) {
-    return Text.size() > 2 || (Text.size() == 2 && !Text.front().isHighSurrogate());
 }
 
 }  // namespace
@@ -89,17 +83,8 @@ void TableTransfer::LookUp(const QString &Text, const QPoint &At) {
     const quint64 lookUp = ++lookUps;
     repaired.clear();
     lookedUp = Text;
-    const codes::TextLookup found = codes::LookUpText(FromQt(Text));
-    const QString message = ToQt(found.message);
-    if (found.code >= 0) {
-        site.SelectCode(found.code);
-        Say(message, CellZone(found.code).center());
-        return;
-    }
-    if (!IsText(Text)) {
-        Say(message, At);
-    } else if (Text.size() < LongText) {
-        Show(LookUpRepair(Text), message, At);
+    if (Text.size() < LongText) {
+        Show(LookUpRepair(Text), At);
     } else {
         // Megabytes take a moment: the window goes on meanwhile.
         repairs.remove_if([](const std::future<void> &Each) {
@@ -111,7 +96,7 @@ void TableTransfer::LookUp(const QString &Text, const QPoint &At) {
                 this,
                 [=] {
                     if (lookUp == lookUps) {
-                        Show(result, message, At);
+                        Show(result, At);
                     }
                 },
                 Qt::QueuedConnection);
@@ -119,9 +104,14 @@ void TableTransfer::LookUp(const QString &Text, const QPoint &At) {
     }
 }
 
-void TableTransfer::Show(const RepairLookup &Found, const QString &Otherwise, const QPoint &At) {
+void TableTransfer::Show(const RepairLookup &Found, const QPoint &At) {
     repaired = Found.repaired;
-    Say(Found.message.isEmpty() ? Otherwise : Found.message, At);
+    if (Found.code >= 0) {
+        site.SelectCode(Found.code);
+        Say(Found.message, CellZone(Found.code).center());
+    } else {
+        Say(Found.message, At);
+    }
 }
 
 void TableTransfer::Say(const QString &Message, const QPoint &At) {

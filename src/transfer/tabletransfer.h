@@ -61,7 +61,7 @@ public:
 
 private:
     void Say(const QString &Message, const QPoint &At);
-    void Show(const RepairLookup &Found, const QString &Otherwise, const QPoint &At);
+    void Show(const RepairLookup &Found, const QPoint &At);
 
     QWidget *table;
     TransferSite &site;

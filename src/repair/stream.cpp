@@ -1,8 +1,12 @@
 #include "repair/stream.h"
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cstring>
-#include <future>
+#include <deque>
+#include <memory>
+#include <mutex>
 #include <thread>
 
 #include "repair/damage.h"
@@ -265,73 +269,241 @@ StreamOutcome RepairStream(const std::function<long(char *, size_t)> &Read,
         ReadError);
 }
 
-StreamOutcome ReviewStream(
-    const std::function<long(char *, size_t)> &Read,
-    const std::function<bool(std::string_view, std::string_view)> &Write,
-    const std::function<void(const Finding &, size_t, const Stretch &)> &Found,
-    const std::function<void(const Finding &, size_t, const UndecidedWord &)> &Left,
-    const std::function<std::string()> &ReadError) {
-    size_t line = 1;
-    const auto compare = [&](const Finding &What, std::string_view In, std::string_view Out,
-                             const std::vector<UndecidedWord> &Undecided) {
-        const std::string_view came = In;
-        const std::string_view written = Out;
+namespace {
+
+using FoundSink = std::function<void(const Finding &, size_t, std::string_view, std::string_view,
+                                     const StretchPlace &)>;
+using LeftSink = std::function<void(const Finding &, size_t, const UndecidedWord &)>;
+using PairSink = std::function<bool(std::string_view, std::string_view)>;
+
+// Lines repaired, their stretches to find: held until those of the lines
+// before are told.
+struct Piece {
+    Finding finding;
+    std::string in;  // the lines as they came, and repaired
+    std::string out;
+    std::vector<UndecidedWord> undecided;
+    bool plain = false;  // nothing in it to tell: converted, or as it came
+    std::vector<std::pair<std::string_view, std::string_view>> lines;
+    // Their stretches, one line after another: those of line i end at
+    // ends[i]. Flat, as a few big allocations are freed quicker on another
+    // thread than many small ones.
+    std::vector<StretchPlace> stretches;
+    std::vector<size_t> ends;
+    bool ready = false;
+
+    // Repairs keep every line where it was; each line's stretches are its
+    // own.
+    void Find() {
+        if (plain) {
+            return;
+        }
+        std::string_view in = this->in;
+        std::string_view out = this->out;
+        while (!in.empty()) {
+            const size_t inEnd = std::min(in.find('\n'), in.size());
+            const size_t outEnd = std::min(out.find('\n'), out.size());
+            lines.emplace_back(in.substr(0, inEnd), out.substr(0, outEnd));
+            in.remove_prefix(std::min(inEnd + 1, in.size()));
+            out.remove_prefix(std::min(outEnd + 1, out.size()));
+        }
+        ends.reserve(lines.size());
+        for (const auto &[came, repaired] : lines) {
+            if (came != repaired) {
+                ChangedPlaces(came, repaired, stretches);
+            }
+            ends.push_back(stretches.size());
+        }
+    }
+};
+
+// Tells the stretches and words of the pieces, and writes their lines, in
+// the order they came. A big text's pieces are found on helper threads and
+// told on a thread of their own, while the text is repaired further.
+class Reviewer {
+public:
+    Reviewer(const PairSink &Write, const FoundSink &Found, const LeftSink &Left)
+        : write(Write), found(Found), left(Left) {}
+
+    ~Reviewer() {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            stopping = true;
+        }
+        work.notify_all();
+        changed.notify_all();
+        for (std::thread &helper : helpers) {
+            helper.join();
+        }
+        if (teller.joinable()) {
+            teller.join();
+        }
+    }
+
+    // False once a write failed.
+    bool Take(const Finding &What, std::string_view In, std::string_view Out,
+              const std::vector<UndecidedWord> &Undecided) {
         // A text in another encoding is converted as a whole.
-        if (What.kind == Finding::Kind::Legacy || What.kind == Finding::Kind::Utf16) {
-            return Write(came, written);
+        const bool converted =
+            What.kind == Finding::Kind::Legacy || What.kind == Finding::Kind::Utf16;
+        const bool plain = converted || (In == Out && Undecided.empty());
+        auto piece = std::make_unique<Piece>();
+        piece->finding = What;
+        piece->undecided = Undecided;
+        piece->plain = plain;
+        if (!helpers.empty() || In.size() >= InlineBytes) {
+            piece->in = In;
+            piece->out = Out;
+            return Queue(std::move(piece));
         }
-        if (In == Out && Undecided.empty()) {
-            line += size_t(std::count(In.begin(), In.end(), '\n'));
-            return Write(came, written);
-        }
-        // Repairs keep every line where it was.
-        std::vector<std::pair<std::string_view, std::string_view>> lines;
-        while (!In.empty()) {
-            const size_t inEnd = std::min(In.find('\n'), In.size());
-            const size_t outEnd = std::min(Out.find('\n'), Out.size());
-            lines.emplace_back(In.substr(0, inEnd), Out.substr(0, outEnd));
-            In.remove_prefix(std::min(inEnd + 1, In.size()));
-            Out.remove_prefix(std::min(outEnd + 1, Out.size()));
-        }
-        // The lines' stretches, found on a few threads for a long piece:
-        // each line is its own.
-        std::vector<std::vector<Stretch>> stretches(lines.size());
-        const auto find = [&](size_t From, size_t To) {
-            for (size_t i = From; i < To; ++i) {
-                if (lines[i].first != lines[i].second) {
-                    stretches[i] = ChangedStretches(*Decode(lines[i].first, Charset::Utf8),
-                                                    *Decode(lines[i].second, Charset::Utf8));
-                }
+        // A small text is told at once, on this thread.
+        if (plain) {
+            if (!converted) {
+                line += size_t(std::count(In.begin(), In.end(), '\n'));
             }
-        };
-        const size_t parts =
-            lines.size() < 256 ? 1 : std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4);
-        std::vector<std::future<void>> helpers;
-        for (size_t part = 1; part < parts; ++part) {
-            helpers.push_back(std::async(std::launch::async, find, lines.size() * part / parts,
-                                         lines.size() * (part + 1) / parts));
+            return Written(write(In, Out));
         }
-        find(0, lines.size() / parts);
-        for (std::future<void> &helper : helpers) {
-            helper.get();
+        piece->in = In;
+        piece->out = Out;
+        piece->Find();
+        return Tell(*piece);
+    }
+
+    // Waits until every piece is told.
+    bool Finish() {
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait(lock, [this] { return queue.empty(); });
+        return !failed;
+    }
+
+private:
+    // A piece this big starts the helpers.
+    static constexpr size_t InlineBytes = 16 << 10;
+
+    bool Queue(std::unique_ptr<Piece> Each) {
+        if (helpers.empty()) {
+            const size_t count = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4);
+            for (size_t i = 0; i < count; ++i) {
+                helpers.emplace_back([this] { Help(); });
+            }
+            teller = std::thread([this] { TellAll(); });
         }
-        auto left = Undecided.begin();
-        for (size_t index = 0; index < lines.size(); ++index, ++line) {
+        std::unique_lock<std::mutex> lock(mutex);
+        // A few pieces ahead at most: memory stays bounded.
+        changed.wait(lock, [this] { return queue.size() < 4 * helpers.size(); });
+        queue.push_back(std::move(Each));
+        work.notify_one();
+        return !failed;
+    }
+
+    bool Written(bool Done) {
+        failed = failed || !Done;
+        return !failed;
+    }
+
+    void Help() {
+        std::unique_lock<std::mutex> lock(mutex);
+        for (;;) {
+            work.wait(lock, [this] { return stopping || claimed < queue.size(); });
+            if (stopping) {
+                return;
+            }
+            Piece &piece = *queue[claimed++];
+            lock.unlock();
+            piece.Find();
+            lock.lock();
+            piece.ready = true;
+            changed.notify_all();
+        }
+    }
+
+    void TellAll() {
+        std::unique_lock<std::mutex> lock(mutex);
+        for (;;) {
+            changed.wait(lock,
+                         [this] { return stopping || (!queue.empty() && queue.front()->ready); });
+            if (stopping) {
+                return;
+            }
+            Piece &piece = *queue.front();
+            lock.unlock();
+            // After a failed write, nothing more is written.
+            if (!failed) {
+                Tell(piece);
+            }
+            std::unique_ptr<Piece> told;
+            lock.lock();
+            told = std::move(queue.front());
+            queue.pop_front();
+            --claimed;
+            changed.notify_all();
+            lock.unlock();
+            told.reset();
+            lock.lock();
+        }
+    }
+
+    bool Tell(const Piece &Each) {
+        if (Each.plain) {
+            if (Each.finding.kind != Finding::Kind::Legacy &&
+                Each.finding.kind != Finding::Kind::Utf16) {
+                line += size_t(std::count(Each.in.begin(), Each.in.end(), '\n'));
+            }
+            return Written(write(Each.in, Each.out));
+        }
+        auto undecided = Each.undecided.begin();
+        auto stretch = Each.stretches.begin();
+        for (size_t index = 0; index < Each.lines.size(); ++index, ++line) {
             // What was repaired and what was left, in the order they stand.
-            auto stretch = stretches[index].begin();
-            while (stretch != stretches[index].end() ||
-                   (left != Undecided.end() && left->line == index)) {
-                if (left != Undecided.end() && left->line == index &&
-                    (stretch == stretches[index].end() || left->column < stretch->column)) {
-                    Left(What, line, *left++);
+            const auto end = Each.stretches.begin() + long(Each.ends[index]);
+            while (stretch != end ||
+                   (undecided != Each.undecided.end() && undecided->line == index)) {
+                if (undecided != Each.undecided.end() && undecided->line == index &&
+                    (stretch == end || undecided->column < stretch->column)) {
+                    left(Each.finding, line, *undecided++);
                 } else {
-                    Found(What, line, *stretch++);
+                    found(Each.finding, line, Each.lines[index].first, Each.lines[index].second,
+                          *stretch++);
                 }
             }
         }
-        return Write(came, written);
-    };
-    return Run(Read, compare, ReadError);
+        return Written(write(Each.in, Each.out));
+    }
+
+    const PairSink &write;
+    const FoundSink &found;
+    const LeftSink &left;
+    size_t line = 1;                  // of the next piece told
+    std::atomic<bool> failed{false};  // a write
+
+    std::mutex mutex;
+    std::condition_variable work;     // a piece to find, or the end
+    std::condition_variable changed;  // a piece found or told, or the end
+    std::deque<std::unique_ptr<Piece>> queue;
+    size_t claimed = 0;  // the pieces at the front of queue taken by a helper
+    bool stopping = false;
+    std::vector<std::thread> helpers;
+    std::thread teller;
+};
+
+}  // namespace
+
+StreamOutcome ReviewStream(const std::function<long(char *, size_t)> &Read, const PairSink &Write,
+                           const FoundSink &Found, const LeftSink &Left,
+                           const std::function<std::string()> &ReadError) {
+    Reviewer reviewer(Write, Found, Left);
+    StreamOutcome outcome = Run(
+        Read,
+        [&](const Finding &What, std::string_view In, std::string_view Out,
+            const std::vector<UndecidedWord> &Undecided) {
+            return reviewer.Take(What, In, Out, Undecided);
+        },
+        ReadError);
+    // What was repaired before an error is told too.
+    if (!reviewer.Finish() && outcome.error.empty()) {
+        outcome.error = "cannot write";
+    }
+    return outcome;
 }
 
 StreamOutcome CheckStream(
@@ -340,7 +512,10 @@ StreamOutcome CheckStream(
     const std::function<void(const Finding &, size_t, const UndecidedWord &)> &Left,
     const std::function<std::string()> &ReadError) {
     return ReviewStream(
-        Read, [](std::string_view, std::string_view) { return true; }, Found, Left, ReadError);
+        Read, [](std::string_view, std::string_view) { return true; },
+        [&](const Finding &What, size_t Line, std::string_view Came, std::string_view Repaired,
+            const StretchPlace &Where) { Found(What, Line, StretchAt(Came, Repaired, Where)); },
+        Left, ReadError);
 }
 
 TextRepair RepairText(std::string_view Text) {

@@ -39,12 +39,15 @@ StreamOutcome CheckStream(
 
 // RepairStream and CheckStream in one pass: Write gets the lines as they
 // came (a legacy text's bytes, UTF-16's code units) and repaired, while
-// their stretches go to Found and their undecided words to Left, each
-// reported before the lines holding it are written.
+// their stretches go to Found, with the line as it came and repaired, and
+// their undecided words to Left, each reported before the lines holding it
+// are written. For a big text they are called on a thread of their own, one
+// at a time and in order, and all have been called when it returns.
 StreamOutcome ReviewStream(
     const std::function<long(char *, size_t)> &Read,
     const std::function<bool(std::string_view, std::string_view)> &Write,
-    const std::function<void(const Finding &, size_t, const Stretch &)> &Found,
+    const std::function<void(const Finding &, size_t, std::string_view, std::string_view,
+                             const StretchPlace &)> &Found,
     const std::function<void(const Finding &, size_t, const UndecidedWord &)> &Left,
     const std::function<std::string()> &ReadError);
 

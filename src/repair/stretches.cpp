@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "repair/charsets.h"
 #include "repair/damage.h"
 #include "repair/parts.h"
 #include "repair/words.h"
@@ -10,97 +11,177 @@
 namespace repair {
 namespace {
 
-// A line as alternating runs of word characters and of spaces.
-std::vector<std::u32string_view> Tokens(std::u32string_view Line) {
-    std::vector<std::u32string_view> tokens;
+// A run of word characters or of spaces: its bytes and its characters.
+struct Token {
+    size_t from;
+    size_t to;
+    size_t length;
+};
+
+bool IsSpaceByte(char Byte) {
+    return IsWordSpace(char32_t(static_cast<unsigned char>(Byte)));
+}
+
+bool IsContinuation(char Byte) {
+    return (static_cast<unsigned char>(Byte) & 0xC0) == 0x80;
+}
+
+// A line as alternating runs of word characters and of spaces. Every space
+// is ASCII, so the runs are found in the bytes.
+void Tokens(std::string_view Line, std::vector<Token> &Into) {
+    Into.clear();
     for (size_t at = 0; at < Line.size();) {
+        const bool space = IsSpaceByte(Line[at]);
         size_t end = at;
-        while (end < Line.size() && IsWordSpace(Line[end]) == IsWordSpace(Line[at])) {
+        size_t length = 0;
+        while (end < Line.size() && IsSpaceByte(Line[end]) == space) {
+            length += !IsContinuation(Line[end]);
             ++end;
         }
-        tokens.push_back(Line.substr(at, end - at));
+        Into.push_back({at, end, length});
         at = end;
     }
-    return tokens;
 }
 
-size_t Length(const std::vector<std::u32string_view> &Tokens, size_t From, size_t To) {
-    size_t length = 0;
-    for (size_t i = From; i < To; ++i) {
-        length += Tokens[i].size();
-    }
-    return length;
+std::string_view TextOf(std::string_view Line, const Token &Each) {
+    return Line.substr(Each.from, Each.to - Each.from);
 }
 
-// Tokens From..To of each side as one stretch, less the marks both share at
-// its ends.
-Stretch Between(const std::vector<std::u32string_view> &Before,
-                const std::vector<std::u32string_view> &After, size_t From, size_t To,
-                size_t AfterFrom, size_t AfterTo) {
-    Stretch stretch;
-    stretch.column = Length(Before, 0, From);
-    for (size_t i = From; i < To; ++i) {
-        stretch.garbled += Before[i];
+// The character of well-formed UTF-8 that starts at At, and its length in
+// bytes.
+std::pair<char32_t, size_t> CharAt(std::string_view Text, size_t At) {
+    size_t end = At + 1;
+    while (end < Text.size() && IsContinuation(Text[end])) {
+        ++end;
     }
-    for (size_t i = AfterFrom; i < AfterTo; ++i) {
-        stretch.repaired += After[i];
+    const auto lead = static_cast<unsigned char>(Text[At]);
+    const size_t length = end - At;
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    for (size_t i = At + 1; i < end; ++i) {
+        c = c << 6 | (static_cast<unsigned char>(Text[i]) & 0x3F);
     }
-    std::u32string &g = stretch.garbled;
-    std::u32string &r = stretch.repaired;
-    size_t lead = 0;
-    while (lead < g.size() && lead < r.size() && g[lead] == r[lead] &&
-           IsOuterPunctuation(g[lead])) {
-        ++lead;
+    return {c, length};
+}
+
+// The character that ends at End.
+std::pair<char32_t, size_t> CharBefore(std::string_view Text, size_t End) {
+    size_t start = End - 1;
+    while (start > 0 && IsContinuation(Text[start])) {
+        --start;
     }
-    size_t trail = 0;
-    while (trail < g.size() - lead && trail < r.size() - lead &&
-           g[g.size() - 1 - trail] == r[r.size() - 1 - trail] &&
-           IsOuterPunctuation(g[g.size() - 1 - trail])) {
-        ++trail;
+    return CharAt(Text.substr(0, End), start);
+}
+
+// Where tokens From..To of Before and AfterFrom..AfterTo of After stand,
+// less the marks both share at their ends.
+StretchPlace Between(std::string_view Line, std::string_view Repaired,
+                     const std::vector<Token> &Before, const std::vector<Token> &After, size_t From,
+                     size_t To, size_t AfterFrom, size_t AfterTo) {
+    StretchPlace place;
+    for (size_t i = 0; i < From; ++i) {
+        place.column += Before[i].length;
     }
-    stretch.column += lead;
-    g = g.substr(lead, g.size() - lead - trail);
-    r = r.substr(lead, r.size() - lead - trail);
-    return stretch;
+    const auto span = [](std::string_view Text, const std::vector<Token> &Tokens, size_t First,
+                         size_t End, size_t &Begin, size_t &Finish, size_t &Length) {
+        Begin = First < Tokens.size() ? Tokens[First].from : Text.size();
+        Finish = End > First ? Tokens[End - 1].to : Begin;
+        Length = 0;
+        for (size_t i = First; i < End; ++i) {
+            Length += Tokens[i].length;
+        }
+    };
+    span(Line, Before, From, To, place.garbledFrom, place.garbledTo, place.garbledLength);
+    span(Repaired, After, AfterFrom, AfterTo, place.repairedFrom, place.repairedTo,
+         place.repairedLength);
+    // Characters at the ends are the same where their bytes are.
+    while (place.garbledLength > 0 && place.repairedLength > 0) {
+        const auto [g, bytes] = CharAt(Line, place.garbledFrom);
+        if (!IsOuterPunctuation(g) ||
+            Line.substr(place.garbledFrom, bytes) != Repaired.substr(place.repairedFrom, bytes)) {
+            break;
+        }
+        ++place.column;
+        place.garbledFrom += bytes;
+        place.repairedFrom += bytes;
+        --place.garbledLength;
+        --place.repairedLength;
+    }
+    while (place.garbledLength > 0 && place.repairedLength > 0) {
+        const auto [g, bytes] = CharBefore(Line, place.garbledTo);
+        if (!IsOuterPunctuation(g) || place.repairedTo - place.repairedFrom < bytes ||
+            Line.substr(place.garbledTo - bytes, bytes) !=
+                Repaired.substr(place.repairedTo - bytes, bytes)) {
+            break;
+        }
+        place.garbledTo -= bytes;
+        place.repairedTo -= bytes;
+        --place.garbledLength;
+        --place.repairedLength;
+    }
+    return place;
 }
 
 }  // namespace
 
-std::vector<Stretch> ChangedStretches(std::u32string_view Line, std::u32string_view Repaired) {
-    const std::vector<std::u32string_view> before = Tokens(Line);
-    const std::vector<std::u32string_view> after = Tokens(Repaired);
-    std::vector<Stretch> stretches;
+void ChangedPlaces(std::string_view Line, std::string_view Repaired,
+                   std::vector<StretchPlace> &Places) {
+    thread_local std::vector<Token> before;
+    thread_local std::vector<Token> after;
+    Tokens(Line, before);
+    Tokens(Repaired, after);
+    const auto same = [&](size_t I, size_t J) {
+        return TextOf(Line, before[I]) == TextOf(Repaired, after[J]);
+    };
     if (before.size() != after.size()) {
         // Damage undone joined or split words: one stretch from the first
         // token that differs to the last.
         size_t head = 0;
-        while (head < before.size() && head < after.size() && before[head] == after[head]) {
+        while (head < before.size() && head < after.size() && same(head, head)) {
             ++head;
         }
         size_t tail = 0;
         while (tail < before.size() - head && tail < after.size() - head &&
-               before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) {
+               same(before.size() - 1 - tail, after.size() - 1 - tail)) {
             ++tail;
         }
-        stretches.push_back(
-            Between(before, after, head, before.size() - tail, head, after.size() - tail));
-        return stretches;
+        Places.push_back(Between(Line, Repaired, before, after, head, before.size() - tail, head,
+                                 after.size() - tail));
+        return;
     }
     for (size_t i = 0; i < before.size(); ++i) {
-        if (before[i] == after[i]) {
+        if (same(i, i)) {
             continue;
         }
         // Words changed one after another, with only spaces between them,
         // make one stretch.
         size_t end = i + 1;
-        while (end + 1 < before.size() && before[end] == after[end] &&
-               IsWordSpace(before[end].front()) && before[end + 1] != after[end + 1]) {
+        while (end + 1 < before.size() && same(end, end) && IsSpaceByte(Line[before[end].from]) &&
+               !same(end + 1, end + 1)) {
             end += 2;
         }
-        stretches.push_back(Between(before, after, i, end, i, end));
+        Places.push_back(Between(Line, Repaired, before, after, i, end, i, end));
         i = end - 1;
     }
-    return stretches;
+}
+
+Stretch StretchAt(std::string_view Line, std::string_view Repaired, const StretchPlace &Where) {
+    Stretch stretch;
+    stretch.column = Where.column;
+    stretch.garbled =
+        *Decode(Line.substr(Where.garbledFrom, Where.garbledTo - Where.garbledFrom), Charset::Utf8);
+    stretch.repaired = *Decode(
+        Repaired.substr(Where.repairedFrom, Where.repairedTo - Where.repairedFrom), Charset::Utf8);
+    return stretch;
+}
+
+Reading ReadingOf(std::string_view Line, std::string_view Repaired, const StretchPlace &Where,
+                  const Finding &Found) {
+    // A text garbled through is repaired line by line with its one reading.
+    if (Found.kind == Finding::Kind::MixedUp) {
+        return Found.reading;
+    }
+    const Stretch stretch = StretchAt(Line, Repaired, Where);
+    return ReadingOf(stretch.garbled, stretch.repaired, Found);
 }
 
 Reading ReadingOf(std::u32string_view Garbled, std::u32string_view Repaired, const Finding &Found) {

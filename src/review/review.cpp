@@ -152,13 +152,14 @@ void Review::Run(const std::function<long(char *, size_t)> &Read,
             Append(In, Out, found, left);
             return true;
         },
-        [&](const repair::Finding &What, size_t Line, const repair::Stretch &Each) {
+        [&](const repair::Finding &What, size_t Line, std::string_view Came,
+            std::string_view Repaired, const repair::StretchPlace &Each) {
             Spot spot;
             spot.line = Line - 1;
             spot.column = uint32_t(Each.column);
-            spot.garbledLength = uint32_t(Each.garbled.size());
-            spot.repairedLength = uint32_t(Each.repaired.size());
-            spot.reading = repair::ReadingOf(Each.garbled, Each.repaired, What);
+            spot.garbledLength = uint32_t(Each.garbledLength);
+            spot.repairedLength = uint32_t(Each.repairedLength);
+            spot.reading = repair::ReadingOf(Came, Repaired, Each, What);
             found.push_back(spot);
         },
         [&](const repair::Finding &, size_t Line, const repair::UndecidedWord &Each) {

@@ -105,4 +105,26 @@ inline size_t AsciiRunEnd(std::string_view Bytes, size_t At) {
     return At;
 }
 
+// How many times Byte stands in Bytes, eight bytes at a time.
+inline size_t CountOf(std::string_view Bytes, char Byte) {
+    constexpr uint64_t Ones = 0x0101010101010101u;
+    constexpr uint64_t Lows = 0x7F7F7F7F7F7F7F7Fu;
+    const uint64_t pattern = Ones * static_cast<unsigned char>(Byte);
+    size_t count = 0;
+    size_t at = 0;
+    for (; at + 8 <= Bytes.size(); at += 8) {
+        uint64_t eight;
+        std::memcpy(&eight, Bytes.data() + at, 8);
+        const uint64_t differ = eight ^ pattern;
+        // The high bit of each byte that is 0, and of no other, summed
+        // into the top byte.
+        const uint64_t zero = ~(((differ & Lows) + Lows) | differ | Lows);
+        count += size_t(((zero >> 7) * Ones) >> 56);
+    }
+    for (; at < Bytes.size(); ++at) {
+        count += Bytes[at] == Byte;
+    }
+    return count;
+}
+
 }  // namespace repair

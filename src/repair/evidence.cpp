@@ -189,9 +189,10 @@ int SignsOfMixUp(std::u32string_view Line, int Language) {
 }
 
 bool LooksGarbled(std::u32string_view Text) {
+    const auto &roles = ByteRoles();
     unsigned previous = 0;
     for (const char32_t c : Text) {
-        const unsigned role = RoleOf(c);
+        const unsigned role = c < RolesEnd ? roles[c] : 0;
         if ((previous & 0x0F) & (role >> 4)) {
             return true;
         }
@@ -201,14 +202,19 @@ bool LooksGarbled(std::u32string_view Text) {
 }
 
 bool LooksGarbledUtf8(std::string_view Text) {
+    return GarbledUtf8At(Text, 0) != std::string_view::npos;
+}
+
+size_t GarbledUtf8At(std::string_view Text, size_t From) {
     const auto &roles = ByteRoles();
     unsigned previous = 0;
-    for (size_t at = 0; at < Text.size(); ++at) {
+    for (size_t at = From; at < Text.size(); ++at) {
         if (static_cast<unsigned char>(Text[at]) < 0x80) {
             previous = 0;
             at = AsciiRunEnd(Text, at) - 1;
             continue;
         }
+        const size_t start = at;
         const auto lead = static_cast<unsigned char>(Text[at]);
         // Every role lies below U+2200: two- and three-byte forms.
         char32_t c = 0;
@@ -226,11 +232,11 @@ bool LooksGarbledUtf8(std::string_view Text) {
         }
         const unsigned role = c < RolesEnd ? roles[c] : 0;
         if ((previous & 0x0F) & (role >> 4)) {
-            return true;
+            return start;
         }
         previous = role;
     }
-    return false;
+    return std::string_view::npos;
 }
 
 }  // namespace repair

@@ -40,5 +40,8 @@ bool LooksGarbled(std::u32string_view Text);
 // LooksGarbled for well-formed UTF-8, without decoding all of it: fine text
 // goes by at the speed of a scan.
 bool LooksGarbledUtf8(std::string_view Text);
+// Where, from From on, it first looks so: the byte where the continuation
+// stands; npos where nowhere.
+size_t GarbledUtf8At(std::string_view Text, size_t From);
 
 }  // namespace repair

@@ -4,6 +4,7 @@
 #include <climits>
 #include <tuple>
 
+#include "repair/charsets.h"
 #include "repair/damage.h"
 #include "repair/evidence.h"
 #include "repair/knownwords.h"
@@ -281,7 +282,8 @@ void RepairLine(std::u32string_view Line, size_t LineIndex, std::u32string &Out,
 
 std::string RepairParts(std::string_view Lines, std::vector<Reading> &Used,
                         std::vector<UndecidedWord> &Undecided) {
-    if (!LooksGarbledUtf8(Lines)) {
+    size_t garbled = GarbledUtf8At(Lines, 0);
+    if (garbled == std::string_view::npos) {
         return std::string(Lines);
     }
     std::string out;
@@ -289,23 +291,29 @@ std::string RepairParts(std::string_view Lines, std::vector<Reading> &Used,
     std::vector<Mended> done;
     size_t index = 0;
     for (size_t at = 0; at < Lines.size(); ++index) {
-        const size_t end = std::min(Lines.find('\n', at), Lines.size() - 1) + 1;
-        std::string_view line = Lines.substr(at, end - at);
+        // The lines before the next that looks garbled stay as they are.
+        const size_t before = Lines.rfind('\n', garbled);
+        const size_t start = before == std::string_view::npos ? at : std::max(at, before + 1);
+        out.append(Lines.substr(at, start - at));
+        index += CountOf(Lines.substr(at, start - at), '\n');
+        const size_t end = std::min(Lines.find('\n', start), Lines.size() - 1) + 1;
+        std::string_view line = Lines.substr(start, end - start);
         const bool ended = line.back() == '\n';
         if (ended) {
             line.remove_suffix(1);
         }
-        if (LooksGarbledUtf8(line)) {
-            std::u32string repaired;
-            RepairLine(*Decode(line, Charset::Utf8), index, repaired, done, Undecided);
-            out += Utf8(repaired);
-        } else {
-            out += line;
-        }
+        std::u32string repaired;
+        RepairLine(*Decode(line, Charset::Utf8), index, repaired, done, Undecided);
+        out += Utf8(repaired);
         if (ended) {
             out += '\n';
         }
         at = end;
+        garbled = GarbledUtf8At(Lines, at);
+        if (garbled == std::string_view::npos) {
+            out.append(Lines.substr(at));
+            break;
+        }
     }
     NameMixUps(done, Used);
     return out;

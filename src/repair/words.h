@@ -14,9 +14,23 @@ constexpr bool IsWordSpace(char32_t C) {
 }
 
 // Marks that may stand around a garbled word without being part of it.
+inline constexpr std::u32string_view OuterPunctuation =
+    U"\"'()[]{}<>.,;:!?\u201E\u201C\u201D\u201A\u2018\u2019\u00AB\u00BB";
+// Its ASCII ones, which most words are made of, as a table.
+struct AsciiSet {
+    bool in[0x80] = {};
+};
+inline constexpr AsciiSet OuterAscii = [] {
+    AsciiSet set;
+    for (const char32_t c : OuterPunctuation) {
+        if (c < 0x80) {
+            set.in[c] = true;
+        }
+    }
+    return set;
+}();
 constexpr bool IsOuterPunctuation(char32_t C) {
-    return std::u32string_view(U"\"'()[]{}<>.,;:!?\u201E\u201C\u201D\u201A\u2018\u2019\u00AB\u00BB")
-               .find(C) != std::u32string_view::npos;
+    return C < 0x80 ? OuterAscii.in[C] : OuterPunctuation.find(C) != std::u32string_view::npos;
 }
 
 // Where the word lies within Token, the marks around it left out: its first

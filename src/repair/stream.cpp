@@ -347,13 +347,13 @@ public:
         const bool converted =
             What.kind == Finding::Kind::Legacy || What.kind == Finding::Kind::Utf16;
         const bool plain = converted || (In == Out && Undecided.empty());
-        auto piece = std::make_unique<Piece>();
+        std::unique_ptr<Piece> piece = Spare();
         piece->finding = What;
         piece->undecided = Undecided;
         piece->plain = plain;
         if (!helpers.empty() || In.size() >= InlineBytes) {
-            piece->in = In;
-            piece->out = Out;
+            piece->in.assign(In);
+            piece->out.assign(Out);
             return Queue(std::move(piece));
         }
         // A small text is told at once, on this thread.
@@ -396,6 +396,22 @@ private:
         return !failed;
     }
 
+    // A piece told before, its room kept: freeing and taking so much again
+    // for every piece costs more than the copying.
+    std::unique_ptr<Piece> Spare() {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (spare.empty()) {
+            return std::make_unique<Piece>();
+        }
+        std::unique_ptr<Piece> piece = std::move(spare.back());
+        spare.pop_back();
+        piece->lines.clear();
+        piece->stretches.clear();
+        piece->ends.clear();
+        piece->ready = false;
+        return piece;
+    }
+
     bool Written(bool Done) {
         failed = failed || !Done;
         return !failed;
@@ -431,15 +447,11 @@ private:
             if (!failed) {
                 Tell(piece);
             }
-            std::unique_ptr<Piece> told;
             lock.lock();
-            told = std::move(queue.front());
+            spare.push_back(std::move(queue.front()));
             queue.pop_front();
             --claimed;
             changed.notify_all();
-            lock.unlock();
-            told.reset();
-            lock.lock();
         }
     }
 
@@ -480,6 +492,7 @@ private:
     std::condition_variable work;     // a piece to find, or the end
     std::condition_variable changed;  // a piece found or told, or the end
     std::deque<std::unique_ptr<Piece>> queue;
+    std::vector<std::unique_ptr<Piece>> spare;
     size_t claimed = 0;  // the pieces at the front of queue taken by a helper
     bool stopping = false;
     std::vector<std::thread> helpers;

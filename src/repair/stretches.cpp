@@ -11,19 +11,29 @@
 namespace repair {
 namespace {
 
-// A run of word characters or of spaces: its bytes and its characters.
+// A run of word characters or of spaces: its bytes.
 struct Token {
     size_t from;
     size_t to;
-    size_t length;
 };
 
 bool IsSpaceByte(char Byte) {
-    return IsWordSpace(char32_t(static_cast<unsigned char>(Byte)));
+    // Every space lies at or below the plain one.
+    return static_cast<unsigned char>(Byte) <= 0x20 &&
+           IsWordSpace(char32_t(static_cast<unsigned char>(Byte)));
 }
 
 bool IsContinuation(char Byte) {
     return (static_cast<unsigned char>(Byte) & 0xC0) == 0x80;
+}
+
+// The characters of well-formed UTF-8 Text.
+size_t Characters(std::string_view Text) {
+    size_t count = 0;
+    for (const char byte : Text) {
+        count += !IsContinuation(byte);
+    }
+    return count;
 }
 
 // A line as alternating runs of word characters and of spaces. Every space
@@ -32,13 +42,11 @@ void Tokens(std::string_view Line, std::vector<Token> &Into) {
     Into.clear();
     for (size_t at = 0; at < Line.size();) {
         const bool space = IsSpaceByte(Line[at]);
-        size_t end = at;
-        size_t length = 0;
+        size_t end = at + 1;
         while (end < Line.size() && IsSpaceByte(Line[end]) == space) {
-            length += !IsContinuation(Line[end]);
             ++end;
         }
-        Into.push_back({at, end, length});
+        Into.push_back({at, end});
         at = end;
     }
 }
@@ -73,26 +81,23 @@ std::pair<char32_t, size_t> CharBefore(std::string_view Text, size_t End) {
 }
 
 // Where tokens From..To of Before and AfterFrom..AfterTo of After stand,
-// less the marks both share at their ends.
+// less the marks both share at their ends. Column counts the characters of
+// Line up to a byte, from where it counted last.
+template <typename Counter>
 StretchPlace Between(std::string_view Line, std::string_view Repaired,
                      const std::vector<Token> &Before, const std::vector<Token> &After, size_t From,
-                     size_t To, size_t AfterFrom, size_t AfterTo) {
+                     size_t To, size_t AfterFrom, size_t AfterTo, Counter &Column) {
     StretchPlace place;
-    for (size_t i = 0; i < From; ++i) {
-        place.column += Before[i].length;
-    }
     const auto span = [](std::string_view Text, const std::vector<Token> &Tokens, size_t First,
                          size_t End, size_t &Begin, size_t &Finish, size_t &Length) {
         Begin = First < Tokens.size() ? Tokens[First].from : Text.size();
         Finish = End > First ? Tokens[End - 1].to : Begin;
-        Length = 0;
-        for (size_t i = First; i < End; ++i) {
-            Length += Tokens[i].length;
-        }
+        Length = Characters(Text.substr(Begin, Finish - Begin));
     };
     span(Line, Before, From, To, place.garbledFrom, place.garbledTo, place.garbledLength);
     span(Repaired, After, AfterFrom, AfterTo, place.repairedFrom, place.repairedTo,
          place.repairedLength);
+    place.column = Column(place.garbledFrom);
     // Characters at the ends are the same where their bytes are.
     while (place.garbledLength > 0 && place.repairedLength > 0) {
         const auto [g, bytes] = CharAt(Line, place.garbledFrom);
@@ -132,6 +137,14 @@ void ChangedPlaces(std::string_view Line, std::string_view Repaired,
     const auto same = [&](size_t I, size_t J) {
         return TextOf(Line, before[I]) == TextOf(Repaired, after[J]);
     };
+    // The places come in the order they stand.
+    size_t counted = 0;
+    size_t characters = 0;
+    const auto column = [&](size_t Byte) {
+        characters += Characters(Line.substr(counted, Byte - counted));
+        counted = Byte;
+        return characters;
+    };
     if (before.size() != after.size()) {
         // Damage undone joined or split words: one stretch from the first
         // token that differs to the last.
@@ -145,7 +158,7 @@ void ChangedPlaces(std::string_view Line, std::string_view Repaired,
             ++tail;
         }
         Places.push_back(Between(Line, Repaired, before, after, head, before.size() - tail, head,
-                                 after.size() - tail));
+                                 after.size() - tail, column));
         return;
     }
     for (size_t i = 0; i < before.size(); ++i) {
@@ -159,7 +172,7 @@ void ChangedPlaces(std::string_view Line, std::string_view Repaired,
                !same(end + 1, end + 1)) {
             end += 2;
         }
-        Places.push_back(Between(Line, Repaired, before, after, i, end, i, end));
+        Places.push_back(Between(Line, Repaired, before, after, i, end, i, end, column));
         i = end - 1;
     }
 }

@@ -19,13 +19,13 @@ bool IsConverted(const repair::Finding &What) {
     return What.kind == repair::Finding::Kind::Legacy || What.kind == repair::Finding::Kind::Utf16;
 }
 
-void AddStarts(std::vector<size_t> &Starts, std::string_view Added, size_t At) {
+void AddStarts(std::deque<size_t> &Starts, std::string_view Added, size_t At) {
     for (size_t i = Added.find('\n'); i != std::string_view::npos; i = Added.find('\n', i + 1)) {
         Starts.push_back(At + i + 1);
     }
 }
 
-std::string_view LineOf(const std::string &Text, const std::vector<size_t> &Starts, size_t Line) {
+std::string_view LineOf(const std::string &Text, const std::deque<size_t> &Starts, size_t Line) {
     if (Line >= Starts.size()) {
         return {};
     }

@@ -116,8 +116,10 @@ private:
     mutable std::mutex mutex;
     std::string before;  // empty for a converted text: the repaired one is it
     std::string after;
-    std::vector<size_t> beforeStarts{0};  // where each line starts
-    std::vector<size_t> afterStarts{0};
+    // Where each line starts; in blocks, as a vector grown by doubling
+    // would hold twice as much while it grows.
+    std::deque<size_t> beforeStarts{0};
+    std::deque<size_t> afterStarts{0};
     PackedSpots spots;
     std::vector<Undecided> undecided;
     repair::Finding finding;

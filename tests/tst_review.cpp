@@ -14,6 +14,24 @@ QByteArray Garbled(const QString &Text) {
     return ShownAs(Text.toUtf8(), "CP1250").toUtf8();
 }
 
+// The test texts of every language, over and over to about Bytes: enough
+// that the engine finds their stretches on threads of their own.
+QString TestTexts(int Bytes) {
+    QString one;
+    const QDir texts(QStringLiteral(TEXTS_DIR));
+    for (const QString &name : texts.entryList({QStringLiteral("*.txt")}, QDir::Files)) {
+        QFile file(texts.filePath(name));
+        if (file.open(QIODevice::ReadOnly)) {
+            one += QString::fromUtf8(file.readAll());
+        }
+    }
+    QString text;
+    while (!one.isEmpty() && text.toUtf8().size() < Bytes) {
+        text += one;
+    }
+    return text;
+}
+
 std::string Bytes(const QByteArray &Text) {
     return std::string(Text.constData(), size_t(Text.size()));
 }
@@ -75,6 +93,20 @@ void TestReview::spotsAndRepairAreTheEngines_data() {
         << "Der Mann " + Garbled(QString::fromUtf8("Üffnet")) + " es, " +
                Garbled(QString::fromUtf8("příliš")) + " gut.\n";
     QTest::newRow("correct") << QString(sentence + "\n").toUtf8();
+    // Big texts go through the engine in pieces, found side by side and
+    // told in order.
+    const QString big = TestTexts(400 << 10);
+    QTest::newRow("a big text garbled through") << Garbled(big);
+    QByteArray someLines;
+    int index = 0;
+    for (const QString &line : big.split(QLatin1Char('\n'))) {
+        someLines += (index++ % 3 == 1 ? Garbled(line) : line.toUtf8()) + "\n";
+    }
+    QTest::newRow("a big text with garbled lines among good ones") << someLines;
+    const QByteArray stretch = TestTexts(100 << 10).toUtf8();
+    QTest::newRow("a big text garbled in paragraphs far apart")
+        << stretch + Garbled(sentence + "\n" + sentence + "\n") + stretch +
+               Garbled(sentence + "\n") + stretch;
     QTest::newRow("legacy") << QByteArray("P\xF8\xEDli\xB9 \xBEluou\xE8k\xFD\n");
 }
 

@@ -7,6 +7,13 @@
 namespace repair {
 
 bool Invisible(char32_t C) {
+    // Most text is printable ASCII and Latin letters.
+    if (C >= 0x20 && C < 0x7F) {
+        return false;
+    }
+    if (C > 0xA0 && C < 0x600) {
+        return C == 0xAD;
+    }
     return C < 0x20 || (C >= 0x7F && C <= 0xA0) || C == 0xAD || (C >= 0x600 && C <= 0x605) ||
            C == 0x61C || C == 0x6DD || C == 0x70F || C == 0x890 || C == 0x891 || C == 0x8E2 ||
            C == 0x1680 || C == 0x180E || (C >= 0x2000 && C <= 0x200F) ||
@@ -18,20 +25,24 @@ bool Invisible(char32_t C) {
 }
 
 std::string Shown(std::u32string_view Text, size_t Longest) {
-    std::u32string shown;
-    for (size_t i = 0; i < Text.size() && i < Longest; ++i) {
+    std::string shown;
+    // The characters that show as they are go as runs.
+    size_t run = 0;
+    size_t i = 0;
+    for (; i < Text.size() && i < Longest; ++i) {
         if (Invisible(Text[i])) {
+            shown += Utf8(Text.substr(run, i - run));
             char point[16];
             std::snprintf(point, sizeof point, "<U+%04X>", unsigned(Text[i]));
-            shown.append(point, point + std::char_traits<char>::length(point));
-        } else {
-            shown += Text[i];
+            shown += point;
+            run = i + 1;
         }
     }
+    shown += Utf8(Text.substr(run, i - run));
     if (Text.size() > Longest) {
-        shown += U'\u2026';
+        shown += "\u2026";
     }
-    return Utf8(shown);
+    return shown;
 }
 
 }  // namespace repair

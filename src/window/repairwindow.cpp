@@ -322,8 +322,11 @@ void RepairWindow::Start(std::function<void(review::Review &, const std::atomic<
     progress->setValue(0);
     progress->show();
     cancel->show();
-    loader =
-        std::thread([shown = review, Load = std::move(Load), this] { Load(*shown, cancelled); });
+    loader = std::thread([shown = review, Load = std::move(Load), this] {
+        Load(*shown, cancelled);
+        // Done is shown at once, not at the next look.
+        QMetaObject::invokeMethod(this, &RepairWindow::Poll, Qt::QueuedConnection);
+    });
     poll->start();
 }
 
@@ -371,6 +374,9 @@ void RepairWindow::ShowText(const QString &Text, const QString &Name) {
 }
 
 void RepairWindow::Poll() {
+    if (!poll->isActive()) {
+        return;  // finished already
+    }
     panes->Refresh();
     // Each growth lays the list out anew: seldom while a big text comes.
     if (++polls % 10 == 0) {

@@ -19,13 +19,13 @@ bool IsConverted(const repair::Finding &What) {
     return What.kind == repair::Finding::Kind::Legacy || What.kind == repair::Finding::Kind::Utf16;
 }
 
-void AddStarts(std::deque<size_t> &Starts, std::string_view Added, size_t At) {
+void AddStarts(Blocks<size_t> &Starts, std::string_view Added, size_t At) {
     for (size_t i = Added.find('\n'); i != std::string_view::npos; i = Added.find('\n', i + 1)) {
         Starts.push_back(At + i + 1);
     }
 }
 
-std::string_view LineOf(const std::string &Text, const std::deque<size_t> &Starts, size_t Line) {
+std::string_view LineOf(const std::string &Text, const Blocks<size_t> &Starts, size_t Line) {
     if (Line >= Starts.size()) {
         return {};
     }
@@ -87,9 +87,18 @@ Spot PackedSpots::operator[](size_t Index) const {
 }
 
 size_t PackedSpots::LowerBound(size_t Line) const {
-    return size_t(std::lower_bound(stored.begin(), stored.end(), Line,
-                                   [](const Packed &Each, size_t L) { return Each.line < L; }) -
-                  stored.begin());
+    size_t first = 0;
+    size_t count = stored.size();
+    while (count > 0) {
+        const size_t half = count / 2;
+        if (stored[first + half].line < Line) {
+            first += half + 1;
+            count -= half + 1;
+        } else {
+            count = half;
+        }
+    }
+    return first;
 }
 
 void PackedSpots::push_back(const Spot &Each) {

@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -12,6 +11,7 @@
 
 #include "repair/mixup.h"
 #include "repair/stream.h"
+#include "review/blocks.h"
 
 // A text as it came beside its repair, line by line, with every spot the
 // repair changed or left undecided, as the engine found them in one pass:
@@ -56,7 +56,7 @@ private:
         uint32_t garbledLength;
         uint32_t rest;  // the repaired length, whether undecided, the reading
     };
-    std::deque<Packed> stored;
+    Blocks<Packed> stored;
     std::vector<uint32_t> undecidedAt;  // the spots that are undecided words
 };
 
@@ -118,8 +118,8 @@ private:
     std::string after;
     // Where each line starts; in blocks, as a vector grown by doubling
     // would hold twice as much while it grows.
-    std::deque<size_t> beforeStarts{0};
-    std::deque<size_t> afterStarts{0};
+    Blocks<size_t> beforeStarts{0};
+    Blocks<size_t> afterStarts{0};
     PackedSpots spots;
     std::vector<Undecided> undecided;
     repair::Finding finding;

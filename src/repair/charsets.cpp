@@ -59,15 +59,10 @@ int ByteOf(const ByteTable &Table, char32_t C) {
     return found == Table.beyond.end() ? -1 : found->second;
 }
 
-// The code point at Bytes[At] and its length; a length of 0 where no
-// well-formed sequence starts (overlong forms, surrogates and code points
-// past U+10FFFF are not well-formed).
-std::pair<char32_t, size_t> NextUtf8(std::string_view Bytes, size_t At) {
+// NextUtf8 past ASCII and two-byte forms.
+std::pair<char32_t, size_t> LongerUtf8(std::string_view Bytes, size_t At) {
     const auto byte = [&](size_t I) { return static_cast<unsigned char>(Bytes[I]); };
     const unsigned char lead = byte(At);
-    if (lead < 0x80) {
-        return {lead, 1};
-    }
     const size_t length = size_t(Utf8SequenceLength(lead));
     if (length == 0) {
         return {0, 0};
@@ -89,6 +84,24 @@ std::pair<char32_t, size_t> NextUtf8(std::string_view Bytes, size_t At) {
         return {0, 0};
     }
     return {point, length};
+}
+
+// The code point at Bytes[At] and its length; a length of 0 where no
+// well-formed sequence starts (overlong forms, surrogates and code points
+// past U+10FFFF are not well-formed). The forms of Latin letters are
+// taken at once: a two-byte form from C2 on is never overlong.
+inline std::pair<char32_t, size_t> NextUtf8(std::string_view Bytes, size_t At) {
+    const auto lead = static_cast<unsigned char>(Bytes[At]);
+    if (lead < 0x80) {
+        return {lead, 1};
+    }
+    if (lead >= 0xC2 && lead <= 0xDF && At + 1 < Bytes.size()) {
+        const auto next = static_cast<unsigned char>(Bytes[At + 1]);
+        if ((next & 0xC0) == 0x80) {
+            return {char32_t(lead & 0x1F) << 6 | (next & 0x3F), 2};
+        }
+    }
+    return LongerUtf8(Bytes, At);
 }
 
 }  // namespace
@@ -153,10 +166,10 @@ std::optional<std::string> EncodeUtf8(std::string_view Utf8Text, Charset To) {
     std::string encoded;
     encoded.reserve(Utf8Text.size());
     for (size_t at = 0; at < Utf8Text.size();) {
-        const char first = Utf8Text[at];
-        if (static_cast<unsigned char>(first) < 0x80) {  // every code page here keeps ASCII
-            encoded += first;
-            ++at;
+        const size_t ascii = AsciiRunEnd(Utf8Text, at);
+        if (ascii > at) {  // every code page here keeps ASCII
+            encoded.append(Utf8Text.substr(at, ascii - at));
+            at = ascii;
             continue;
         }
         const auto [point, length] = NextUtf8(Utf8Text, at);

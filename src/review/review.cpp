@@ -107,8 +107,16 @@ void PackedSpots::push_back(const Spot &Each) {
     if (undecided != 0) {
         undecidedAt.push_back(uint32_t(stored.size()));
     }
+    // Spots in a row are mostly of one mix-up.
+    if (!haveLast ||
+        !(Each.reading.written == lastReading.written && Each.reading.read == lastReading.read &&
+          Each.reading.times == lastReading.times)) {
+        haveLast = true;
+        lastReading = Each.reading;
+        lastIndex = ReadingIndex(Each.reading);
+    }
     stored.push_back({uint32_t(Each.line), Each.column, Each.garbledLength,
-                      length | undecided | ReadingIndex(Each.reading) << ReadingShift});
+                      length | undecided | lastIndex << ReadingShift});
 }
 
 void Review::Append(std::string_view In, std::string_view Out, std::vector<Spot> &Found,

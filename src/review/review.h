@@ -58,6 +58,10 @@ private:
     };
     Blocks<Packed> stored;
     std::vector<uint32_t> undecidedAt;  // the spots that are undecided words
+    // The reading of the spot pushed last, and its index.
+    repair::Reading lastReading{repair::Charset::Utf8, repair::Charset::Utf8};
+    uint32_t lastIndex = 0;
+    bool haveLast = false;
 };
 
 class Review {

@@ -582,6 +582,15 @@ void TestRepair::forbiddenRepairs_data() {
     add(alone, "a code page read for another, in one word",
         "Ovaj tjedan moram završiti izvje¹æe o poslovanju tvrtke.",
         "Ovaj tjedan moram završiti izvješće o poslovanju tvrtke.");
+    add(alone, "garbled twice with a no-break space, not once with a letter lost",
+        "ÄšÂ\u00A0etali smo uz more do kasno u noć.", "Šetali smo uz more do kasno u noć.");
+    add(alone, "a code page read for another, a word of the dictionaries beside it kept",
+        "Chlapec zjedol \u009Atyri rožky s maslom.", "Chlapec zjedol štyri rožky s maslom.");
+    add(alone, "a code page read for another, a quote stuck to the word",
+        "V stredu ráno príde technik opravi» ústredné kúrenie.",
+        "V stredu ráno príde technik opraviť ústredné kúrenie.");
+    add(alone, "a code page read for another, in a word that only looks like UTF-8",
+        "Šumava je v zimě tichá a zasnì¾ená.", "Šumava je v zimě tichá a zasněžená.");
     // A character lost on the way is restored only where one reading fits.
     add("one reading fits", "a lost byte two letters may fill", "PĹ\uFFFDĂŤKAZU", "PĹ\uFFFDĂŤKAZU");
     add("one reading fits", "a lost byte after Ĺ, Ł or Ř, both Upper Sorbian",

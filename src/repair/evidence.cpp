@@ -184,6 +184,14 @@ int SignsOfMixUp(std::u32string_view Line) {
     return signs;
 }
 
+int StrayCharacters(std::u32string_view Line) {
+    int stray = 0;
+    for (size_t i = 0; i < Line.size(); ++i) {
+        stray += Unreal(Line[i]) || StuckToWord(Line, i) ? 1 : 0;
+    }
+    return stray;
+}
+
 int SignsOfMixUp(std::u32string_view Line, int Language) {
     return SignsOfMixUp(Line) + ForeignLetters(Line, Language);
 }

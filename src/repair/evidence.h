@@ -18,6 +18,11 @@ bool Unreal(char32_t C);
 // continuation as one code page shows them ("Ĺ‘").
 int SignsOfMixUp(std::u32string_view Line);
 
+// Of those, the characters no text holds and the symbols stuck to a word:
+// the signs a language model reads as little amiss ("opravi»" ends in a
+// quote), unlike a lead and a continuation, which read as unlikely letters.
+int StrayCharacters(std::u32string_view Line);
+
 // Those and the letters foreign to Language.
 int SignsOfMixUp(std::u32string_view Line, int Language);
 

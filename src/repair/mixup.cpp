@@ -37,6 +37,26 @@ bool SpoilsALine(std::u32string_view Text, std::u32string_view Repaired) {
     return false;
 }
 
+// Whether UTF-8 read as a code page, once or twice, explains Word.
+bool ExplainedAsUtf8(std::u32string_view Word) {
+    if (!LooksGarbled(Word)) {
+        return false;
+    }
+    return std::any_of(PartReadings().begin(), PartReadings().end(), [&](const Reading &R) {
+        const std::optional<std::u32string> repaired = Ungarble(Word, R);
+        return repaired && *repaired != Word;
+    });
+}
+
+// Whether some word of Text is ExplainedAsUtf8.
+bool AnyWordExplainedAsUtf8(std::u32string_view Text) {
+    bool explained = false;
+    ForEachWord(Text, [&](size_t First, size_t Last) {
+        explained = explained || ExplainedAsUtf8(Text.substr(First, Last - First));
+    });
+    return explained;
+}
+
 // Text with each word that How explains, that is no word of the
 // dictionaries and brings in nothing real text lacks, repaired; the
 // others as they are. Whether the text may be so repaired, the verdict
@@ -52,9 +72,10 @@ std::u32string UngarbleWords(std::u32string_view Text, const Reading &How) {
         }
         const std::u32string_view word = Text.substr(at, end - at);
         // Not a word UTF-8 read as a code page explains, whose signs the
-        // readings of UTF-8 take away; nor one with a digit ("®ul3z") or of
-        // two letters ("bò"), which tell too little.
-        const bool candidate = !edge(at) && word.size() >= 3 && !LooksGarbled(word) &&
+        // readings of UTF-8 take away ("zasnì¾ená" only looks so: no UTF-8
+        // makes it); nor one with a digit ("®ul3z") or of two letters
+        // ("bò"), which tell too little.
+        const bool candidate = !edge(at) && word.size() >= 3 && !ExplainedAsUtf8(word) &&
                                std::none_of(word.begin(), word.end(),
                                             [](char32_t C) { return C >= U'0' && C <= U'9'; });
         std::optional<std::u32string> repaired;
@@ -195,9 +216,11 @@ Finding DiagnoseText(std::u32string_view Text, std::u32string *Repaired,
         }
     }
     // A word or two of a code page read for another, in a text that no
-    // reading explains as a whole and that shows no UTF-8 read as a code
-    // page: those words alone.
-    const bool wordsAlone = best.kind == Finding::Kind::Clean && !showsMixUp;
+    // reading explains as a whole, or only leaving signs behind in words
+    // it need not touch ("\u009Atyri rožky" is no "štyri roľky"), and in
+    // which UTF-8 read as a code page explains no word: those words alone.
+    const bool wordsAlone = (best.kind == Finding::Kind::Clean || std::get<0>(bestScore) > 0) &&
+                            (!showsMixUp || !AnyWordExplainedAsUtf8(Text));
     for (const Reading &reading : KnownReadings()) {
         if (wordsAlone && reading.written != Charset::Utf8) {
             std::u32string words = UngarbleWords(Text, reading);
@@ -245,12 +268,22 @@ Finding DiagnoseText(std::u32string_view Text, std::u32string *Repaired,
         best.kind == Finding::Kind::MixedUp &&
         ((std::get<0>(bestScore) > 0 && SignsOfMixUp(bestText) > 0) ||
          (best.restored + best.left > 0 && !LinesFitTheirLanguage(Text, bestText)));
+    // And where damage undone leaves signs in the language of the repair,
+    // the word-by-word repair wins if it leaves fewer: "ÄšÂ\u00A0etali"
+    // is Šetali garbled twice, not Ě\u00A0etali once with a letter lost.
+    const bool damagedWithSigns = best.kind == Finding::Kind::MixedUp &&
+                                  best.restored + best.left > 0 && std::get<0>(bestScore) > 0;
     if (best.kind == Finding::Kind::MixedUp &&
-        (tied || leavesSigns || SpoilsALine(Text, bestText))) {
+        (tied || leavesSigns || damagedWithSigns || SpoilsALine(Text, bestText))) {
         std::vector<Reading> used;
         std::vector<UndecidedWord> undecided;
         const std::string inParts = RepairParts(Utf8(Text), used, undecided);
-        if (!used.empty() || tied) {
+        const auto fewerSigns = [&] {
+            const std::optional<Mending> mending = Mends(Text, *Decode(inParts, Charset::Utf8));
+            return mending && mending->signsLeft < std::get<0>(bestScore);
+        };
+        if ((!used.empty() || tied) &&
+            (tied || leavesSigns || SpoilsALine(Text, bestText) || fewerSigns())) {
             best = {used.empty() ? Finding::Kind::Clean : Finding::Kind::Parts,
                     {},
                     Charset::Utf8,

@@ -104,15 +104,20 @@ StretchRepair RepairStretch(std::u32string_view Before, std::u32string_view Stre
     long best = limit;
     // The cost first: most candidates read worse, and judging the signs
     // takes longer. One within the tie margin of the best so far may still
-    // tie with the best.
+    // tie with the best, and the signs it takes away and the words it makes
+    // known may yet make up for what it costs.
+    long words = 0;
+    ForEachWord(Stretch, [&](size_t, size_t) { ++words; });
+    const long mostCredit = Weigh.signCredit * StrayCharacters(Stretch) + Weigh.wordCredit * words;
     const auto costIfMends = [&](std::u32string_view Candidate) {
         const std::u32string text = inContext(Candidate);
         const long cost = Cost(text);
-        if (cost >= std::min(limit, best + Weigh.tieMargin)) {
+        const long bound = std::min(limit, best + Weigh.tieMargin);
+        if (cost - mostCredit >= bound) {
             return LONG_MAX;
         }
         const std::optional<Mending> mending = Mends(asItStands, text);
-        return mending ? cost + mending->doubt : LONG_MAX;
+        return mending && cost + mending->doubt < bound ? cost + mending->doubt : LONG_MAX;
     };
     std::optional<Reading> chosen;
     std::u32string repaired;

@@ -262,6 +262,8 @@ std::optional<Mending> Mends(std::u32string_view Text, std::u32string_view Repai
             plainSigns += plain;
             if (plain > 0) {
                 own += plain;
+                doubt -= Weigh.signCredit *
+                         std::max(0, StrayCharacters(line) - StrayCharacters(repaired));
             } else {
                 const std::vector<int> flawless =
                     words.mended == 0 ? FlawlessLanguages(line) : std::vector<int>();

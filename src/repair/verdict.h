@@ -28,6 +28,10 @@ struct Weights {
     // What each sign a repair brings into a line that real text could be
     // costs it.
     long signCost = 16;
+    // What each stray character a repair takes away from a line takes off
+    // the margin: the language model reads "opravi»" as a word and a quote,
+    // "opraviť" with a rarer letter.
+    long signCredit = 16;
     // What each word a repair makes known takes off the margin.
     long wordCredit = 32;
     // What "aB" inside a word costs: rarer than any pair of letters.

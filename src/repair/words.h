@@ -13,6 +13,29 @@ constexpr bool IsWordSpace(char32_t C) {
     return C == U' ' || C == U'\t' || C == U'\r';
 }
 
+// What separates words within a text of lines.
+constexpr bool IsWordBreak(char32_t C) {
+    return IsWordSpace(C) || C == U'\n';
+}
+
+// Calls Each(first, last) for each word of Text: the characters between
+// word breaks, first to one past the last.
+template <typename Function>
+void ForEachWord(std::u32string_view Text, Function Each) {
+    for (size_t at = 0; at < Text.size();) {
+        if (IsWordBreak(Text[at])) {
+            ++at;
+            continue;
+        }
+        size_t end = at + 1;
+        while (end < Text.size() && !IsWordBreak(Text[end])) {
+            ++end;
+        }
+        Each(at, end);
+        at = end;
+    }
+}
+
 // Marks that may stand around a garbled word without being part of it.
 inline constexpr std::u32string_view OuterPunctuation =
     U"\"'()[]{}<>.,;:!?\u201E\u201C\u201D\u201A\u2018\u2019\u00AB\u00BB";

@@ -538,6 +538,9 @@ void TestRepair::forbiddenRepairs_data() {
     // É and ® are, read as Windows-1252, the bytes of IPA ɮ; É and › of ɛ.
     keep(Forbidden::IpaOrBox, "registered after capitals", "NESTLÉ®");
     keep(Forbidden::IpaOrBox, "IPA inside a word", "nÉ›m");
+    // A power ends a unit, not a longer word: ISO 8859-1 shows ł so.
+    keep(Forbidden::StuckSymbol, "a power after a word longer than a unit",
+         "Łukasz zapomniał kluczy");
     // Read as a known language, all its letters its own.
     const char *language = "reads as its language";
     add(language, "Estonian", "peab sõne2 seostama kõik", "peab sõne2 seostama kõik");
@@ -565,6 +568,10 @@ void TestRepair::forbiddenRepairs_data() {
     add(language, "Occitan among repeated words",
         "vascon jaguda perseverar argilièira tomista tomista tomista tomista tomista",
         "vascon jaguda perseverar argilièira tomista tomista tomista tomista tomista");
+    // Unless the whole line reads far better in the repair's language.
+    add(language, "Hungarian, a letter also Guarani, the line speaks",
+        "A gyerekek a kertben játszottak, amíg el nem kezdett esni az esõ.",
+        "A gyerekek a kertben játszottak, amíg el nem kezdett esni az eső.");
     // A garbled word in a good line is repaired alone.
     const char *alone = "a word alone";
     add(alone, "a word of the dictionaries beside it kept", "pouľi» na hľadanie",
@@ -591,6 +598,12 @@ void TestRepair::forbiddenRepairs_data() {
         "V stredu ráno príde technik opraviť ústredné kúrenie.");
     add(alone, "a code page read for another, in a word that only looks like UTF-8",
         "Šumava je v zimě tichá a zasnì¾ená.", "Šumava je v zimě tichá a zasněžená.");
+    add(alone, "a code page read for another, a power after a word",
+        "Łukasz zapomnia³ kluczy i czekał godzinę pod drzwiami.",
+        "Łukasz zapomniał kluczy i czekał godzinę pod drzwiami.");
+    add(alone, "a code page read for another, a word of the dictionaries before a comma kept",
+        "Zimą często pada śnieg, a drogi bywają \u009Cliskie.",
+        "Zimą często pada śnieg, a drogi bywają śliskie.");
     // A character lost on the way is restored only where one reading fits.
     add("one reading fits", "a lost byte two letters may fill", "PĹ\uFFFDĂŤKAZU", "PĹ\uFFFDĂŤKAZU");
     add("one reading fits", "a lost byte after Ĺ, Ł or Ř, both Upper Sorbian",

@@ -103,6 +103,17 @@ bool StuckToWord(std::u32string_view Line, size_t At) {
     if (chained && (before || after)) {
         return true;
     }
+    // A power ends a unit ("m²", "cm³"), not a longer word: "zapomnia³" is
+    // ł in ISO 8859-1.
+    if (before && (c == U'²' || c == U'³' || c == U'¹')) {
+        size_t letters = 0;
+        for (size_t i = left; i > 0 && IsLatinLetter(Line[i - 1]); --i) {
+            ++letters;
+        }
+        if (letters > 3) {
+            return true;
+        }
+    }
     return (before && after) || (after && !OpensWord(c)) || (before && !ClosesWord(c));
 }
 

@@ -84,7 +84,8 @@ std::u32string UngarbleWords(std::u32string_view Text, const Reading &How) {
         }
         const bool takes = repaired && *repaired != word && repaired->size() == word.size() &&
                            std::none_of(repaired->begin(), repaired->end(), Unreal) &&
-                           !KnownWord(word);
+                           !KnownWord(word.substr(InnerWord(word).first,
+                                                  InnerWord(word).last - InnerWord(word).first));
         out += takes ? std::u32string_view(*repaired) : word;
         at = end;
     }

@@ -275,13 +275,20 @@ std::optional<Mending> Mends(std::u32string_view Text, std::u32string_view Repai
                     // the words around them; and the repair must read far
                     // better than the line, for every letter it changes.
                     // Else the lines around may speak.
+                    // A line that reads far better as the repair's
+                    // language than as any of those speaks for it however
+                    // its words read ("az esõ" in a Hungarian line, whose
+                    // letters are Guarani, where "esõ" reads well).
                     const long changed = ChangedLetters(line, repaired);
-                    if (ChangedWordsGain(line, repaired, flawless, BestLanguage(repaired)) >
-                        Weigh.lettersAloneWordGain * changed) {
-                        long cheapest = CostIn(line, flawless.front());
-                        for (const int language : flawless) {
-                            cheapest = std::min(cheapest, CostIn(line, language));
-                        }
+                    long cheapest = CostIn(line, flawless.front());
+                    for (const int language : flawless) {
+                        cheapest = std::min(cheapest, CostIn(line, language));
+                    }
+                    const long wordsGain =
+                        ChangedWordsGain(line, repaired, flawless, BestLanguage(repaired));
+                    const bool lineSpeaks =
+                        cheapest - Cost(repaired) > Weigh.lettersAloneLineGain * changed;
+                    if (wordsGain > Weigh.lettersAloneWordGain * changed || lineSpeaks) {
                         doubt += Weigh.lettersAloneGain * changed - (cheapest - Cost(line));
                         own += 2;
                     }

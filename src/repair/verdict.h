@@ -52,6 +52,9 @@ struct Weights {
     // its dictionary holds may read better elsewhere (Occitan
     // "argilièira", Slovenian-looking "argiličira").
     long lettersAloneWordGain = 16;
+    // Or how much cheaper the whole line must read, a letter, in the
+    // repair's language than in any of those: forty bits.
+    long lettersAloneLineGain = 160;
 };
 
 inline constexpr Weights Weigh{};

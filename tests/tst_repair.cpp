@@ -572,6 +572,17 @@ void TestRepair::forbiddenRepairs_data() {
     add(language, "Hungarian, a letter also Guarani, the line speaks",
         "A gyerekek a kertben játszottak, amíg el nem kezdett esni az esõ.",
         "A gyerekek a kertben játszottak, amíg el nem kezdett esni az eső.");
+    // One letter alone in a line no language holds all the letters of
+    // must read far better: a typo in the Spanish manual page of apropos
+    // (man-db).
+    const char *typo =
+        "Interpreta cada palabra clave como un patrón que contiene comodines de "
+        "estilo shell.  Cada palabra clave será analizada para ver si coincide con "
+        "los nombres de página y con las descripciones independientemente.  Si "
+        "tambień se utiliza --exact, una coincidencia será solo encontrada si una "
+        "palabra clave expandida coincide con una descripción o nombre de página "
+        "entera.";
+    add(language, "a typo's foreign letter in Spanish", typo, typo);
     // A garbled word in a good line is repaired alone.
     const char *alone = "a word alone";
     add(alone, "a word of the dictionaries beside it kept", "pouľi» na hľadanie",

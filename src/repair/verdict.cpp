@@ -248,6 +248,7 @@ std::optional<Mending> Mends(std::u32string_view Text, std::u32string_view Repai
     long doubt = 0;
     long plainSigns = 0;
     long mended = 0;
+    long lettersStrange = 0;  // changed in lines foreign to every language
     while (!Text.empty() || !Repaired.empty()) {
         const size_t end = std::min(Text.find(U'\n'), Text.size());
         const size_t repairedEnd = std::min(Repaired.find(U'\n'), Repaired.size());
@@ -298,6 +299,7 @@ std::optional<Mending> Mends(std::u32string_view Text, std::u32string_view Repai
                     // paid.
                     const int language = OwnLanguage(line);
                     const int had = ForeignLetters(line, language);
+                    lettersStrange += ChangedLetters(line, repaired);
                     own += had;
                     doubt += std::max(0, SignsOfMixUp(repaired, language) - had) * Weigh.signCost;
                 }
@@ -317,6 +319,12 @@ std::optional<Mending> Mends(std::u32string_view Text, std::u32string_view Repai
     // Czech): letters alone must say so twice.
     if (own == 0 || after >= before || (plainSigns == 0 && before - after < 2)) {
         return std::nullopt;
+    }
+    // And one letter alone, in a line no language holds all the letters
+    // of, where no sign or word speaks for it, must read far better:
+    // "tambień", a typo in a Spanish page, is no "tambieñ".
+    if (plainSigns == 0 && mended == 0 && lettersStrange == 1) {
+        doubt = std::max(doubt, Weigh.oneLetterDoubt);
     }
     return Mending{doubt - Weigh.wordCredit * mended, after, mended};
 }

@@ -39,6 +39,10 @@ struct Weights {
     // How much worse, a character, a text may read in a language than in
     // the one it reads best in, and still be taken for that language's.
     long ownLanguageWindow = 4;
+    // How much more cheaply than the margin a repair of one letter alone
+    // must read, in a line no language holds all the letters of, where no
+    // sign or word speaks for it: a typo may be such a letter.
+    long oneLetterDoubt = 32;
     // How much cheaper a repair must read, for each letter it changes, than
     // a line that reads as a known language with none of its letters
     // foreign, where letters alone speak for it: "Kuæi æemo" (Danish

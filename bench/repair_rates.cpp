@@ -13,8 +13,10 @@
 #include <vector>
 
 #include "codes/mixupname.h"
+#include "repair/languagemodel.h"
 #include "repair/mixup.h"
 #include "repair/stream.h"
+#include "repair/symbols.h"
 
 using namespace repair;
 
@@ -59,6 +61,25 @@ bool EachWordRightOrLeft(const std::string &Original, const std::string &Garbled
     }
     for (size_t i = 0; i < out.size(); ++i) {
         if (out[i] != original[i] && out[i] != garbled[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The same where damage undone may join words and a damaged character may
+// be left as it came: Out holds no character more often than both Original
+// and Damaged do, so nothing in it was guessed wrong.
+bool NothingGuessed(const std::string &Original, const std::string &Damaged,
+                    const std::string &Out) {
+    const std::u32string original = *Decode(Original, Charset::Utf8);
+    const std::u32string damaged = *Decode(Damaged, Charset::Utf8);
+    const std::u32string out = *Decode(Out, Charset::Utf8);
+    for (const char32_t c : out) {
+        const auto count = [&](const std::u32string &Text) {
+            return std::count(Text.begin(), Text.end(), c);
+        };
+        if (count(out) > std::max(count(original), count(damaged))) {
             return false;
         }
     }
@@ -111,6 +132,143 @@ void PrintLegacy(const std::map<std::string, std::vector<std::string>> &Language
         Print(Label + "legacy sentences in " + NameOf(charset), sentences);
         Print(Label + "legacy documents in " + NameOf(charset), documents);
     }
+}
+
+// What may happen to UTF-8 read as a code page on its way on: a no-break
+// space made plain, a byte the code page leaves undefined shown as U+FFFD,
+// a soft hyphen dropped.
+enum class Loss { PlainSpace, Replaced, Dropped };
+
+const char *NameOf(Loss How) {
+    switch (How) {
+        case Loss::PlainSpace:
+            return "no-break space made plain";
+        case Loss::Replaced:
+            return "byte shown as U+FFFD";
+        case Loss::Dropped:
+            break;
+    }
+    return "soft hyphen dropped";
+}
+
+// Whether Read, a Windows code page, leaves Byte undefined: it shows it as
+// the C1 control of the same number. The ISO code pages define all.
+bool UndefinedIn(int Byte, Charset Read) {
+    return (Read == Charset::Windows1250 || Read == Charset::Windows1252) && Byte >= 0x80 &&
+           Byte < 0xA0 && Encode(std::u32string(1, char32_t(Byte)), Read) &&
+           *Encode(std::u32string(1, char32_t(Byte)), Read) == std::string(1, char(Byte));
+}
+
+// A reader cannot tell which Windows code page left a byte undefined: the
+// candidates are both pages' undefined bytes.
+bool Undefined(int Byte, Charset Read) {
+    return UndefinedIn(Byte, Read) ||
+           ((Read == Charset::Windows1250 || Read == Charset::Windows1252) &&
+            (UndefinedIn(Byte, Charset::Windows1250) || UndefinedIn(Byte, Charset::Windows1252)));
+}
+
+// Garbled after the loss, or the same text where nothing was lost.
+std::u32string Lose(std::u32string_view Garbled, Loss How, Charset Read) {
+    std::u32string out;
+    for (const char32_t c : Garbled) {
+        if (How == Loss::PlainSpace && c == 0xA0) {
+            out += U' ';
+        } else if (How == Loss::Replaced && c >= 0x80 && c < 0xA0 && UndefinedIn(int(c), Read)) {
+            out += char32_t(0xFFFD);
+        } else if (!(How == Loss::Dropped && c == 0xAD)) {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// Every text the damaged one may have been before the loss: the bytes Read
+// shows as it, each lost or replaced one filled in every way that makes
+// UTF-8.
+void Readings(const std::string &Bytes, size_t At, Loss How, Charset Read, std::string &Made,
+              std::vector<std::string> &Out) {
+    if (Out.size() > 64) {
+        return;
+    }
+    if (At == Bytes.size()) {
+        if (Decode(Made, Charset::Utf8)) {
+            Out.push_back(Made);
+        }
+        return;
+    }
+    const auto byte = static_cast<unsigned char>(Bytes[At]);
+    // Only where a continuation is due can a byte have been lost.
+    const bool due = [&] {
+        for (size_t back = 1; back <= 3 && back <= Made.size(); ++back) {
+            const auto lead = static_cast<unsigned char>(Made[Made.size() - back]);
+            if (lead >= 0xC0) {
+                return size_t(Utf8SequenceLength(lead)) > back;
+            }
+            if (lead < 0x80) {
+                return false;
+            }
+        }
+        return false;
+    }();
+    const auto next = [&](const std::string &Put, size_t Skip) {
+        Made += Put;
+        Readings(Bytes, At + Skip, How, Read, Made, Out);
+        Made.resize(Made.size() - Put.size());
+    };
+    if (How == Loss::Replaced && Bytes.compare(At, 3, "\xEF\xBF\xBD") == 0) {
+        for (int b = 0x80; b < 0xA0; ++b) {
+            if (Undefined(b, Read)) {
+                next(std::string(1, char(b)), 3);
+            }
+        }
+        return;
+    }
+    if (due && How == Loss::PlainSpace && byte == ' ') {
+        next("\xA0", 1);
+    }
+    if (due && How == Loss::Dropped) {
+        Made += '\xAD';
+        Readings(Bytes, At, How, Read, Made, Out);
+        Made.pop_back();
+    }
+    next(std::string(1, char(byte)), 1);
+}
+
+// Whether each character Candidate has where Damaged differs fits: a
+// letter of the line's language, in the case of its word.
+bool Fits(std::u32string_view Candidate, int Language) {
+    for (size_t i = 0; i < Candidate.size(); ++i) {
+        const char32_t c = Candidate[i];
+        if (c < 0x80 || c == 0xA0 || c == 0xAD) {
+            continue;
+        }
+        if (SymbolOf(c) == SymbolRare || SymbolOf(c) == SymbolBoundary) {
+            return false;
+        }
+        if (!NativeLetter(c, Language)) {
+            return false;
+        }
+        size_t first = i;
+        while (first > 0 && Candidate[first - 1] != U' ') {
+            --first;
+        }
+        size_t last = i;
+        while (last < Candidate.size() && Candidate[last] != U' ' && Candidate[last] != U'\n') {
+            ++last;
+        }
+        int small = 0;
+        int capitals = 0;
+        for (size_t j = first; j < last; ++j) {
+            if (j != i && SymbolOf(Candidate[j]) >= SymbolFirstLetter &&
+                SymbolOf(Candidate[j]) < SymbolOtherLetter) {
+                (IsUpper(Candidate[j]) ? capitals : small) += 1;
+            }
+        }
+        if (IsUpper(c) ? (small > 0 && i != first) : (capitals >= 2 && small == 0)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -265,6 +423,58 @@ int main(int argc, char **argv) {
             }
         }
         Print("one word repaired " + codes::MixUpName(reading), rate);
+    }
+    // Whole lines garbled once and damaged on the way: where only one text
+    // they may have been before fits the line, it is to be won back; where
+    // more do, the line is to be left as it came.
+    for (const Loss how : {Loss::PlainSpace, Loss::Replaced, Loss::Dropped}) {
+        Rate one;
+        Rate more;
+        for (const Reading &reading : KnownReadings()) {
+            if (reading.written != Charset::Utf8 || reading.times != 1) {
+                continue;
+            }
+            for (const auto &[language, lines] : central) {
+                for (const std::string &line : lines) {
+                    const std::u32string original = *Decode(line, Charset::Utf8);
+                    const std::optional<std::u32string> garbled = Garble(original, reading);
+                    if (!garbled) {
+                        continue;
+                    }
+                    const std::u32string damaged = Lose(*garbled, how, reading.read);
+                    if (damaged == *garbled) {
+                        continue;
+                    }
+                    std::string bytes;
+                    for (const char32_t c : damaged) {
+                        bytes += c == 0xFFFD ? std::string("\xEF\xBF\xBD")
+                                             : *Encode(std::u32string(1, c), reading.read);
+                    }
+                    std::vector<std::string> readings;
+                    std::string made;
+                    Readings(bytes, 0, how, reading.read, made, readings);
+                    const int lineLanguage = BestLanguage(original);
+                    const long fitting =
+                        std::count_if(readings.begin(), readings.end(), [&](const std::string &R) {
+                            return Fits(*Decode(R, Charset::Utf8), lineLanguage);
+                        });
+                    const std::string text = Utf8(damaged) + "\n";
+                    const std::string out = RepairedText(text);
+                    const bool exact = out == line + "\n";
+                    const bool guessed = !exact && !NothingGuessed(line + "\n", text, out);
+                    (fitting == 1 ? one : more).Add(fitting == 1 ? exact : !guessed);
+                    if (guessed) {
+                        wrong.push_back(text + "  -> " + out);
+                    } else if (verbose && !exact && fitting == 1) {
+                        std::cout << "  lossy left " << text;
+                    } else if (verbose && !exact && out != text) {
+                        std::cout << "  lossy partly " << text << "  -> " << out;
+                    }
+                }
+            }
+        }
+        Print(std::string("one reading fits, ") + NameOf(how), one);
+        Print(std::string("more readings fit, nothing guessed, ") + NameOf(how), more);
     }
     std::cout << "partly_repaired=" << partly << "\n";
     std::cout << "wrong_repairs=" << wrong.size() << "\n";

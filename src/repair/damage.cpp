@@ -4,8 +4,11 @@
 #include <functional>
 #include <vector>
 
+#include "repair/evidence.h"
 #include "repair/languagemodel.h"
+#include "repair/symbols.h"
 #include "repair/verdict.h"
+#include "repair/words.h"
 
 namespace repair {
 namespace {
@@ -21,12 +24,23 @@ char32_t CodePointOf(const std::vector<unsigned char> &Bytes) {
     return decoded && decoded->size() == 1 ? decoded->front() : 0;
 }
 
-// The bytes Read leaves undefined, which a reader may show as U+FFFD.
-std::vector<unsigned char> UndefinedBytes(Charset Read) {
+// The bytes Read leaves undefined, which a reader may show as U+FFFD: the
+// Windows code pages leave five each; the ISO ones give every byte a
+// character, the C1 controls included. Where the lead byte shows the same
+// in the other Windows code page, its five too: the text cannot tell the
+// two apart there ("Ä\uFFFD" is č or ď in Windows-1252, ā or Ę in 1250).
+std::vector<unsigned char> UndefinedBytes(Charset Read, char32_t Lead) {
     std::vector<unsigned char> bytes;
-    for (int byte = 0x80; byte < 0xA0; ++byte) {
-        if (ByteIn(char32_t(byte), Read) == byte) {
-            bytes.push_back(static_cast<unsigned char>(byte));
+    for (const Charset page : {Charset::Windows1250, Charset::Windows1252}) {
+        if (page != Read && (ByteIn(Lead, page) != ByteIn(Lead, Read) ||
+                             (Read != Charset::Windows1250 && Read != Charset::Windows1252))) {
+            continue;
+        }
+        for (int byte = 0x80; byte < 0xA0; ++byte) {
+            if (ByteIn(char32_t(byte), page) == byte &&
+                std::find(bytes.begin(), bytes.end(), byte) == bytes.end()) {
+                bytes.push_back(static_cast<unsigned char>(byte));
+            }
         }
     }
     return bytes;
@@ -69,8 +83,47 @@ namespace {
 
 // One pass over Garbled; each guess judged in Language, or in the language
 // that fits its context best where Language is -1.
+// Whether Point fits after Before and before the rest of Garbled from
+// Next in its case: small after a small letter, a capital between
+// capitals; no symbol text seldom holds.
+bool FitsCase(std::u32string_view Before, char32_t Point, std::u32string_view Garbled,
+              size_t Next) {
+    if (!IsLatinLetter(Point)) {
+        return SymbolOf(Point) != SymbolRare && !Unreal(Point);
+    }
+    // What is repaired so far is letters; what follows, only where ASCII.
+    const auto before = [&](size_t Back) {
+        return Before.size() >= Back && IsLatinLetter(Before[Before.size() - Back]);
+    };
+    const bool after =
+        Next < Garbled.size() && Garbled[Next] < 0x80 && IsLatinLetter(Garbled[Next]);
+    const bool smallBefore = before(1) && !IsUpper(Before.back());
+    const bool capitalBefore = before(1) && IsUpper(Before.back());
+    const bool capitalsBefore = capitalBefore && before(2) && IsUpper(Before[Before.size() - 2]);
+    const bool capitalAfter = after && IsUpper(Garbled[Next]);
+    const bool smallAfter = after && !IsUpper(Garbled[Next]);
+    if (IsUpper(Point)) {
+        return !smallBefore && !(smallAfter && capitalBefore);
+    }
+    return !(capitalBefore && capitalAfter) && !(capitalsBefore && !smallAfter);
+}
+
+// Whether Point fits there in Language too: a letter of its own, and not
+// at the start of a word where no word of it has the letter ("Ńódka").
+bool FitsHere(std::u32string_view Before, char32_t Point, std::u32string_view Garbled, size_t Next,
+              int Language) {
+    if (Language < 0 || !FitsCase(Before, Point, Garbled, Next)) {
+        return false;  // with no language known yet, nothing is guessed
+    }
+    if (!IsLatinLetter(Point)) {
+        return true;
+    }
+    const bool starts = Before.empty() || IsWordBreak(Before.back());
+    return NativeLetter(Point, Language) &&
+           !(starts && ForeignLetters(std::u32string{U' ', Point}, Language) > 0);
+}
+
 std::optional<DamagedRepair> Restore(std::u32string_view Garbled, Charset Read, int Language) {
-    const std::vector<unsigned char> undefined = UndefinedBytes(Read);
     DamagedRepair repair;
     size_t at = 0;
     while (at < Garbled.size()) {
@@ -94,6 +147,7 @@ std::optional<DamagedRepair> Restore(std::u32string_view Garbled, Charset Read, 
             bool guessed;
         };
         std::vector<Candidate> candidates;
+        const std::vector<unsigned char> undefined = UndefinedBytes(Read, c);
         const std::function<void(std::vector<unsigned char> &, size_t, bool)> fill =
             [&](std::vector<unsigned char> &Bytes, size_t Next, bool Guessed) {
                 if (int(Bytes.size()) == length) {
@@ -127,10 +181,38 @@ std::optional<DamagedRepair> Restore(std::u32string_view Garbled, Charset Read, 
         if (candidates.empty()) {
             return std::nullopt;
         }
+        // Only a character that fits where it stands may be restored: a
+        // letter of the text's language, in the case of its word. Of two
+        // such letters the language model cannot choose ("noć", "noč").
+        // Nor where one that does not fit reads nearly as well, for the
+        // language may be another: "Ĺ\uFFFDeka" in a Polish line may be
+        // Czech Řeka.
+        const std::vector<Candidate> all = candidates;
+        candidates.erase(std::remove_if(candidates.begin(), candidates.end(),
+                                        [&](const Candidate &C) {
+                                            return C.guessed &&
+                                                   !FitsHere(repair.text, C.point, Garbled, C.next,
+                                                             Language);
+                                        }),
+                         candidates.end());
         std::sort(candidates.begin(), candidates.end(),
                   [](const Candidate &A, const Candidate &B) { return A.cost < B.cost; });
-        const Candidate &best = candidates.front();
-        if (candidates.size() == 1 || candidates[1].cost >= best.cost + Weigh.guessMargin) {
+        const bool oneLetter =
+            !candidates.empty() &&
+            std::all_of(candidates.begin(), candidates.end(), [&](const Candidate &C) {
+                return C.point == candidates.front().point || !C.guessed ||
+                       !IsLatinLetter(C.point) || !IsLatinLetter(candidates.front().point);
+            });
+        const bool likeliest =
+            !candidates.empty() && std::none_of(all.begin(), all.end(), [&](const Candidate &C) {
+                return C.point != candidates.front().point &&
+                       C.cost < candidates.front().cost + Weigh.guessMargin &&
+                       (!C.guessed || FitsCase(repair.text, C.point, Garbled, C.next));
+            });
+        if (!candidates.empty() && oneLetter && likeliest &&
+            (candidates.size() == 1 ||
+             candidates[1].cost >= candidates.front().cost + Weigh.guessMargin)) {
+            const Candidate &best = candidates.front();
             repair.text += best.point;
             repair.restored += best.guessed ? 1 : 0;
             at = best.next;
@@ -150,9 +232,14 @@ std::optional<DamagedRepair> Restore(std::u32string_view Garbled, Charset Read, 
 }  // namespace
 
 std::optional<DamagedRepair> UngarbleDamaged(std::u32string_view Garbled, Charset Read) {
-    // The text's language, from a first pass, tells each guess in the second.
+    // The text's language, from a first pass that guesses nothing (a guess
+    // would speak for its own language: Ő for Hungarian where Ř was lost),
+    // tells each guess in the second.
     const std::optional<DamagedRepair> first = Restore(Garbled, Read, -1);
-    return first ? Restore(Garbled, Read, BestLanguage(first->text)) : std::nullopt;
+    if (!first) {
+        return std::nullopt;
+    }
+    return Restore(Garbled, Read, BestLanguage(first->text));
 }
 
 }  // namespace repair

@@ -177,7 +177,12 @@ Finding DiagnoseText(std::u32string_view Text, std::u32string *Repaired,
         if (!mending || cost + mending->doubt >= asItStands) {
             return;
         }
-        const std::tuple<long, long, long> score(mending->signsLeft, -mending->wordsMended, cost);
+        // What damage undone leaves as it came is a sign in any language,
+        // whatever the letters around make of it ("Ĺ" is Slovak): damaged
+        // repairs are ranked by the signs any text shows and those.
+        const long signs =
+            How.restored + How.left > 0 ? SignsOfMixUp(Candidate) + How.left : mending->signsLeft;
+        const std::tuple<long, long, long> score(signs, -mending->wordsMended, cost);
         if (score < bestScore) {
             if (best.kind != Finding::Kind::Clean) {
                 rivals.emplace_back(bestScore, std::move(bestText));

@@ -619,6 +619,12 @@ void TestRepair::forbiddenRepairs_data() {
     add("one reading fits", "a lost byte two letters may fill", "PĹ\uFFFDĂŤKAZU", "PĹ\uFFFDĂŤKAZU");
     add("one reading fits", "a lost byte after Ĺ, Ł or Ř, both Upper Sorbian",
         "Ĺ\uFFFDĂłdka a Ĺ\uFFFDeka", "Łódka a Ĺ\uFFFDeka");
+    add("one reading fits", "a byte shown as U+FFFD where č and ď both fit",
+        "ZaÄ\uFFFDÃ¡tek filmu byl dlouhÃ½.", "ZaÄ\uFFFDátek filmu byl dlouhý.");
+    add("one reading fits", "a no-break space made plain, two readings of the rest",
+        "Ĺ umenje reke se sliĹĄi vse do hiĹĄe.", "Ĺ umenje reke se sliši vse do hiše.");
+    add(language, "a one-letter word speaks for no letters, a no-break space made plain",
+        "Ĺ ibenik je ljeti pun turista.", "Ĺ ibenik je ljeti pun turista.");
     // Still repaired: what the rules let through.
     const char *through = "let through";
     add(through, "ß among capitals is German", "STRAÃŸE", "STRAßE");

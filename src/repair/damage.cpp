@@ -195,8 +195,17 @@ std::optional<DamagedRepair> Restore(std::u32string_view Garbled, Charset Read, 
                                                              Language);
                                         }),
                          candidates.end());
-        std::sort(candidates.begin(), candidates.end(),
-                  [](const Candidate &A, const Candidate &B) { return A.cost < B.cost; });
+        std::vector<Standing> standings;
+        for (const Candidate &each : candidates) {
+            standings.push_back({0, 0, each.cost});
+        }
+        const Ranking ranking = Rank(standings, Weigh.guessMargin, [&](size_t A, size_t B) {
+            return candidates[A].point == candidates[B].point &&
+                   candidates[A].next == candidates[B].next;
+        });
+        if (ranking.best) {
+            std::swap(candidates.front(), candidates[*ranking.best]);
+        }
         const bool oneLetter =
             !candidates.empty() &&
             std::all_of(candidates.begin(), candidates.end(), [&](const Candidate &C) {
@@ -209,9 +218,7 @@ std::optional<DamagedRepair> Restore(std::u32string_view Garbled, Charset Read, 
                        C.cost < candidates.front().cost + Weigh.guessMargin &&
                        (!C.guessed || FitsCase(repair.text, C.point, Garbled, C.next));
             });
-        if (!candidates.empty() && oneLetter && likeliest &&
-            (candidates.size() == 1 ||
-             candidates[1].cost >= candidates.front().cost + Weigh.guessMargin)) {
+        if (ranking.best && ranking.tied.empty() && oneLetter && likeliest) {
             const Candidate &best = candidates.front();
             repair.text += best.point;
             repair.restored += best.guessed ? 1 : 0;

@@ -1,8 +1,6 @@
 #include "repair/mixup.h"
 
 #include <algorithm>
-#include <climits>
-#include <tuple>
 
 #include "repair/damage.h"
 #include "repair/evidence.h"
@@ -145,20 +143,17 @@ std::optional<std::string> UngarbleUtf8(std::string_view Garbled, const Reading 
 
 Finding DiagnoseText(std::u32string_view Text, std::u32string *Repaired,
                      std::vector<UndecidedWord> *Undecided) {
-    Finding best;
-    std::u32string bestText;
     // Of the repairs that read clearly better than the text as it stands,
     // the one that leaves fewest signs of a mix-up, then the one that makes
-    // most words known, then the likeliest.
+    // most words known, then the likeliest; two as good but for their
+    // letters tie.
     const long asItStands = Cost(Text) - Weigh.repairMargin;
-    std::tuple<long, long, long> bestScore(LONG_MAX, 0, asItStands);
-    // The others that tie with it so far: as good but for their letters.
-    std::vector<std::pair<std::tuple<long, long, long>, std::u32string>> rivals;
-    const auto ties = [&](const std::tuple<long, long, long> &Score) {
-        return std::get<0>(Score) == std::get<0>(bestScore) &&
-               std::get<1>(Score) == std::get<1>(bestScore) &&
-               std::get<2>(Score) < std::get<2>(bestScore) + Weigh.tieMargin;
+    struct Contender {
+        Finding how;
+        std::u32string text;
     };
+    std::vector<Contender> contenders;
+    std::vector<Standing> standings;
     const auto consider = [&](std::u32string &&Candidate, const Finding &How) {
         const long cost = Cost(Candidate);
         // Only a repair that keeps each character's place can make words
@@ -182,20 +177,12 @@ Finding DiagnoseText(std::u32string_view Text, std::u32string *Repaired,
         // repairs are ranked by the signs any text shows and those.
         const long signs =
             How.restored + How.left > 0 ? SignsOfMixUp(Candidate) + How.left : mending->signsLeft;
-        const std::tuple<long, long, long> score(signs, -mending->wordsMended, cost);
-        if (score < bestScore) {
-            if (best.kind != Finding::Kind::Clean) {
-                rivals.emplace_back(bestScore, std::move(bestText));
-            }
-            best = How;
-            bestScore = score;
-            bestText = std::move(Candidate);
-            rivals.erase(std::remove_if(rivals.begin(), rivals.end(),
-                                        [&](const auto &Rival) { return !ties(Rival.first); }),
-                         rivals.end());
-        } else if (ties(score)) {
-            rivals.emplace_back(score, std::move(Candidate));
-        }
+        standings.push_back({signs, mending->wordsMended, cost});
+        contenders.push_back({How, std::move(Candidate)});
+    };
+    const auto rank = [&] {
+        return Rank(standings, Weigh.tieMargin,
+                    [&](size_t A, size_t B) { return contenders[A].text == contenders[B].text; });
     };
     // What was lost on the way is restored only where the text shows the
     // mix-up itself, a lead and a continuation as a code page shows them:
@@ -225,7 +212,8 @@ Finding DiagnoseText(std::u32string_view Text, std::u32string *Repaired,
     // reading explains as a whole, or only leaving signs behind in words
     // it need not touch ("\u009Atyri rožky" is no "štyri roľky"), and in
     // which UTF-8 read as a code page explains no word: those words alone.
-    const bool wordsAlone = (best.kind == Finding::Kind::Clean || std::get<0>(bestScore) > 0) &&
+    const Ranking whole = rank();
+    const bool wordsAlone = (!whole.best || standings[*whole.best].signsLeft > 0) &&
                             (!showsMixUp || !AnyWordExplainedAsUtf8(Text));
     for (const Reading &reading : KnownReadings()) {
         if (wordsAlone && reading.written != Charset::Utf8) {
@@ -238,8 +226,17 @@ Finding DiagnoseText(std::u32string_view Text, std::u32string *Repaired,
     }
     // Two readings as good but for their letters, which tell different
     // texts: no one reading is taken for the whole.
-    const bool tied = std::any_of(rivals.begin(), rivals.end(),
-                                  [&](const auto &Rival) { return Rival.second != bestText; });
+    const Ranking ranking = rank();
+    Finding best;
+    std::u32string bestText;
+    long bestSigns = 0;
+    if (ranking.best) {
+        best = contenders[*ranking.best].how;
+        bestText = std::move(contenders[*ranking.best].text);
+        bestSigns = standings[*ranking.best].signsLeft;
+    }
+    const bool tied = !ranking.tied.empty();
+    contenders.clear();
     if (best.kind == Finding::Kind::Parts && tied) {
         best = Finding();  // words of a code page that two readings tell apart
     }
@@ -272,13 +269,13 @@ Finding DiagnoseText(std::u32string_view Text, std::u32string *Repaired,
     // ("biljeıĵnicu").
     const bool leavesSigns =
         best.kind == Finding::Kind::MixedUp &&
-        ((std::get<0>(bestScore) > 0 && SignsOfMixUp(bestText) > 0) ||
+        ((bestSigns > 0 && SignsOfMixUp(bestText) > 0) ||
          (best.restored + best.left > 0 && !LinesFitTheirLanguage(Text, bestText)));
     // And where damage undone leaves signs in the language of the repair,
     // the word-by-word repair wins if it leaves fewer: "ÄšÂ\u00A0etali"
     // is Šetali garbled twice, not Ě\u00A0etali once with a letter lost.
-    const bool damagedWithSigns = best.kind == Finding::Kind::MixedUp &&
-                                  best.restored + best.left > 0 && std::get<0>(bestScore) > 0;
+    const bool damagedWithSigns =
+        best.kind == Finding::Kind::MixedUp && best.restored + best.left > 0 && bestSigns > 0;
     if (best.kind == Finding::Kind::MixedUp &&
         (tied || leavesSigns || damagedWithSigns || SpoilsALine(Text, bestText))) {
         std::vector<Reading> used;
@@ -286,7 +283,7 @@ Finding DiagnoseText(std::u32string_view Text, std::u32string *Repaired,
         const std::string inParts = RepairParts(Utf8(Text), used, undecided);
         const auto fewerSigns = [&] {
             const std::optional<Mending> mending = Mends(Text, *Decode(inParts, Charset::Utf8));
-            return mending && mending->signsLeft < std::get<0>(bestScore);
+            return mending && mending->signsLeft < bestSigns;
         };
         if ((!used.empty() || tied) &&
             (tied || leavesSigns || SpoilsALine(Text, bestText) || fewerSigns())) {

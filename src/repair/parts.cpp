@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <tuple>
 
 #include "repair/charsets.h"
 #include "repair/damage.h"
@@ -119,10 +118,10 @@ StretchRepair RepairStretch(std::u32string_view Before, std::u32string_view Stre
         const std::optional<Mending> mending = Mends(asItStands, text);
         return mending && cost + mending->doubt < bound ? cost + mending->doubt : LONG_MAX;
     };
-    std::optional<Reading> chosen;
-    std::u32string repaired;
-    // The other repairs within the tie margin of the best so far.
-    std::vector<std::tuple<long, Reading, std::u32string>> rivals;
+    // The repairs within the tie margin of the best so far, ranked once
+    // all are in.
+    std::vector<std::pair<Reading, std::u32string>> candidates;
+    std::vector<Standing> standings;
     for (const Reading &reading : PartReadings()) {
         if (!EncodesToUtf8(Stretch, reading.read)) {
             continue;
@@ -132,71 +131,60 @@ StretchRepair RepairStretch(std::u32string_view Before, std::u32string_view Stre
             continue;
         }
         const long cost = costIfMends(*candidate);
-        if (cost < best) {
-            if (chosen) {
-                rivals.emplace_back(best, *chosen, std::move(repaired));
-            }
-            best = cost;
-            chosen = reading;
-            repaired = std::move(*candidate);
-        } else if (cost != LONG_MAX) {
-            rivals.emplace_back(cost, reading, std::move(*candidate));
+        if (cost != LONG_MAX) {
+            best = std::min(best, cost);
+            standings.push_back({0, 0, cost});
+            candidates.emplace_back(reading, std::move(*candidate));
         }
     }
-    std::sort(rivals.begin(), rivals.end(),
-              [](const auto &A, const auto &B) { return std::get<0>(A) < std::get<0>(B); });
     // Of repairs as likely, one that brings in only letters of the language
-    // the words around read as beats one that brings in a stranger ("PĂĄn"
-    // in a Slovak line is Pán, not Swedish Pån).
-    if (chosen && !rivals.empty()) {
+    // the words around read as beats one that brings in a stranger.
+    if (candidates.size() > 1) {
         std::u32string around(Before);
         around += U' ';
         around += After;
         const int language = OwnLanguage(around);
-        const auto fits = [&](std::u32string_view Candidate) {
-            return FitsLanguage(Stretch, Candidate, language);
-        };
-        const auto tied = [&](const auto &Rival) {
-            return std::get<0>(Rival) < best + Weigh.tieMargin;
-        };
-        if (!fits(repaired)) {
-            const auto fitting = std::find_if(rivals.begin(), rivals.end(), [&](const auto &Rival) {
-                return tied(Rival) && fits(std::get<2>(Rival));
-            });
-            if (fitting != rivals.end()) {
-                std::swap(best, std::get<0>(*fitting));
-                std::swap(*chosen, std::get<1>(*fitting));
-                std::swap(repaired, std::get<2>(*fitting));
-            }
-        }
-        if (fits(repaired)) {
-            rivals.erase(std::remove_if(rivals.begin(), rivals.end(),
-                                        [&](const auto &Rival) {
-                                            return tied(Rival) && !fits(std::get<2>(Rival));
-                                        }),
-                         rivals.end());
+        for (size_t i = 0; i < candidates.size(); ++i) {
+            standings[i].fits = FitsLanguage(Stretch, candidates[i].second, language);
         }
     }
-    for (auto &rival : rivals) {
-        std::u32string &text = std::get<2>(rival);
-        const bool known = std::any_of(Tied.begin(), Tied.end(),
-                                       [&](const auto &Each) { return Each.second == text; });
-        if (std::get<0>(rival) < best + Weigh.tieMargin && text != repaired && !known) {
-            if (Tied.empty()) {
-                Tied.emplace_back(*chosen, repaired);
+    const auto same = [&](size_t A, size_t B) {
+        return candidates[A].second == candidates[B].second;
+    };
+    const Ranking ranking = Rank(standings, Weigh.tieMargin, same);
+    if (ranking.best && !ranking.tied.empty()) {
+        const auto known = [&](const std::u32string &Text) {
+            return std::any_of(Tied.begin(), Tied.end(),
+                               [&](const auto &Each) { return Each.second == Text; });
+        };
+        for (const size_t i : ranking.tied) {
+            if (known(candidates[i].second)) {
+                continue;
             }
-            Tied.emplace_back(std::get<1>(rival), std::move(text));
+            if (Tied.empty()) {
+                Tied.push_back(candidates[*ranking.best]);
+            }
+            Tied.push_back(candidates[i]);
         }
     }
     if (!Tied.empty()) {
         return StretchRepair::Undecided;
     }
+    std::optional<Reading> chosen;
+    std::u32string repaired;
+    if (ranking.best) {
+        chosen = candidates[*ranking.best].first;
+        repaired = std::move(candidates[*ranking.best].second);
+    }
     // Perhaps damaged on the way as well: only where a symbol that fine words
-    // seldom hold says so, as trying costs more than a plain repair.
+    // seldom hold says so, as trying costs more than a plain repair. Two
+    // such repairs that tie leave the stretch as it came.
     const bool marked = std::any_of(Stretch.begin(), Stretch.end(), [](char32_t C) {
         return C == 0xFFFD || SymbolOf(C) == SymbolRare;
     });
     if (!chosen && marked) {
+        candidates.clear();
+        standings.clear();
         for (const Reading &reading : PartReadings()) {
             if (reading.times != 1) {
                 continue;
@@ -206,11 +194,16 @@ StretchRepair RepairStretch(std::u32string_view Before, std::u32string_view Stre
                 continue;
             }
             const long cost = costIfMends(candidate->text);
-            if (cost < best) {
-                best = cost;
-                chosen = reading;
-                repaired = std::move(candidate->text);
+            if (cost != LONG_MAX) {
+                best = std::min(best, cost);
+                standings.push_back({0, 0, cost});
+                candidates.emplace_back(reading, std::move(candidate->text));
             }
+        }
+        const Ranking damaged = Rank(standings, Weigh.tieMargin, same);
+        if (damaged.best && damaged.tied.empty()) {
+            chosen = candidates[*damaged.best].first;
+            repaired = std::move(candidates[*damaged.best].second);
         }
     }
     if (!chosen) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 #include <unordered_set>
 #include <vector>
 
@@ -135,6 +136,53 @@ long ChangedWordsGain(std::u32string_view Line, std::u32string_view Repaired,
 }
 
 }  // namespace
+
+Ranking Rank(const std::vector<Standing> &Candidates, long Margin,
+             const std::function<bool(size_t, size_t)> &Same) {
+    Ranking ranking;
+    const auto order = [&](size_t I) {
+        const Standing &c = Candidates[I];
+        return std::make_tuple(c.signsLeft, -c.wordsMended, c.cost);
+    };
+    for (size_t i = 0; i < Candidates.size(); ++i) {
+        if (!ranking.best || order(i) < order(*ranking.best)) {
+            ranking.best = i;
+        }
+    }
+    if (!ranking.best) {
+        return ranking;
+    }
+    const Standing first = Candidates[*ranking.best];
+    const auto ties = [&](size_t I) {
+        const Standing &c = Candidates[I];
+        return c.signsLeft == first.signsLeft && c.wordsMended == first.wordsMended &&
+               c.cost < first.cost + Margin;
+    };
+    std::vector<size_t> tied;
+    for (size_t i = 0; i < Candidates.size(); ++i) {
+        if (i != *ranking.best && ties(i)) {
+            tied.push_back(i);
+        }
+    }
+    std::sort(tied.begin(), tied.end(),
+              [&](size_t A, size_t B) { return Candidates[A].cost < Candidates[B].cost; });
+    if (!first.fits) {
+        const auto fitting =
+            std::find_if(tied.begin(), tied.end(), [&](size_t I) { return Candidates[I].fits; });
+        if (fitting != tied.end()) {
+            std::swap(*ranking.best, *fitting);
+        }
+    }
+    const bool fits = Candidates[*ranking.best].fits;
+    for (const size_t i : tied) {
+        const bool known = std::any_of(ranking.tied.begin(), ranking.tied.end(),
+                                       [&](size_t Each) { return Same(Each, i); });
+        if ((!fits || Candidates[i].fits) && !Same(i, *ranking.best) && !known) {
+            ranking.tied.push_back(i);
+        }
+    }
+    return ranking;
+}
 
 const char *NameOf(Forbidden Rule) {
     switch (Rule) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 // Whether a repair may replace a text: the weights the engine decides by,
 // and the rules that forbid a repair, in one place. A repair must take the
@@ -62,6 +64,30 @@ struct Weights {
 };
 
 inline constexpr Weights Weigh{};
+
+// How a candidate repair ranks among others: fewest signs of a mix-up
+// left, then most words made known, then likeliest.
+struct Standing {
+    long signsLeft = 0;
+    long wordsMended = 0;
+    long cost = 0;
+    bool fits = true;  // brings in only letters of the language around it
+};
+
+// The best of some candidate repairs, and the others that tie with it.
+struct Ranking {
+    std::optional<size_t> best;
+    std::vector<size_t> tied;  // as good but for a cost within the margin, telling
+                               // other texts, the likeliest first
+};
+
+// The one ranking of whole texts, stretches and restored characters. Of
+// candidates as good but for a cost within Margin, one that fits beats one
+// that does not ("PĂĄn" in a Slovak line is Pán, not Swedish Pån), and
+// those that do not fit no longer tie with it. Same(I, J) tells whether two
+// candidates tell the same text, which is no tie.
+Ranking Rank(const std::vector<Standing> &Candidates, long Margin,
+             const std::function<bool(size_t, size_t)> &Same);
 
 // The rules that forbid a repair outright, each a kind of character it may
 // not bring into a text that lacks it.

@@ -49,7 +49,7 @@ WordChanges ChangedWords(std::u32string_view Line, std::u32string_view Repaired)
     }
     for (size_t at = 0; at < Line.size();) {
         const auto space = [&](size_t I) {
-            return IsWordSpace(Line[I]) || IsWordSpace(Repaired[I]);
+            return IsWordBreak(Line[I]) || IsWordBreak(Repaired[I]);
         };
         if (space(at)) {
             ++at;
@@ -83,8 +83,7 @@ std::u32string KeepKnownWords(std::u32string_view Text, std::u32string_view Repa
     }
     for (size_t at = 0; at < Text.size();) {
         const auto space = [&](size_t I) {
-            return IsWordSpace(Text[I]) || Text[I] == U'\n' || IsWordSpace(Repaired[I]) ||
-                   Repaired[I] == U'\n';
+            return IsWordBreak(Text[I]) || IsWordBreak(Repaired[I]);
         };
         if (space(at)) {
             ++at;

@@ -63,7 +63,7 @@ std::u32string UngarbleWords(std::u32string_view Text, const Reading &How) {
     std::u32string out;
     out.reserve(Text.size());
     for (size_t at = 0; at < Text.size();) {
-        const auto edge = [&](size_t I) { return IsWordSpace(Text[I]) || Text[I] == U'\n'; };
+        const auto edge = [&](size_t I) { return IsWordBreak(Text[I]); };
         size_t end = at;
         while (end < Text.size() && edge(end) == edge(at)) {
             ++end;

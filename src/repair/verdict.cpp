@@ -115,22 +115,13 @@ long ChangedWordsGain(std::u32string_view Line, std::u32string_view Repaired,
     if (Line.size() != Repaired.size()) {
         add(Line, Repaired);
     } else {
-        for (size_t at = 0; at < Line.size();) {
-            if (IsWordSpace(Line[at])) {
-                ++at;
-                continue;
-            }
-            size_t end = at;
-            while (end < Line.size() && !IsWordSpace(Line[end])) {
-                ++end;
-            }
+        ForEachWord(Line, [&](size_t At, size_t End) {
             // A word of one letter reads as well as its letter starts and
             // ends words: "è" and "č" alike, though only one is a word.
-            if (end - at > 1 && Line.substr(at, end - at) != Repaired.substr(at, end - at)) {
-                add(Line.substr(at, end - at), Repaired.substr(at, end - at));
+            if (End - At > 1 && Line.substr(At, End - At) != Repaired.substr(At, End - At)) {
+                add(Line.substr(At, End - At), Repaired.substr(At, End - At));
             }
-            at = end;
-        }
+        });
     }
     return gains.empty() ? 0 : *std::min_element(gains.begin(), gains.end());
 }

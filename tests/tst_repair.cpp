@@ -622,7 +622,12 @@ void TestRepair::forbiddenRepairs_data() {
     add("one reading fits", "a byte shown as U+FFFD where č and ď both fit",
         "ZaÄ\uFFFDÃ¡tek filmu byl dlouhÃ½.", "ZaÄ\uFFFDátek filmu byl dlouhý.");
     add("one reading fits", "a no-break space made plain, two readings of the rest",
-        "Ĺ umenje reke se sliĹĄi vse do hiĹĄe.", "Ĺ umenje reke se sliši vse do hiše.");
+        "Ĺ umenje reke se sliĹĄi vse do hiĹĄe.", "Šumenje reke se sliši vse do hiše.");
+    add("one reading fits", "a no-break space made plain after Š: a capital alone is no word",
+        "Ĺ etali smo uz more do kasno u noÄ‡.", "Šetali smo uz more do kasno u noć.");
+    add("one reading fits", "a lost byte that would make a capital alone, left",
+        "Ĺ\uFFFD a legjobb barĂˇtom mĂˇr ĂłvodĂˇs korunk Ăłta.",
+        "Ĺ\uFFFD a legjobb barátom már óvodás korunk óta.");
     add(language, "a one-letter word speaks for no letters, a no-break space made plain",
         "Ĺ ibenik je ljeti pun turista.", "Ĺ ibenik je ljeti pun turista.");
     // Still repaired: what the rules let through.

@@ -118,7 +118,12 @@ bool FitsHere(std::u32string_view Before, char32_t Point, std::u32string_view Ga
     if (!IsLatinLetter(Point)) {
         return true;
     }
+    // A capital alone is no word: "Ĺ etali" is Šetali with its no-break
+    // space made plain, not "Š etali" with it lost.
     const bool starts = Before.empty() || IsWordBreak(Before.back());
+    if (starts && IsUpper(Point) && (Next >= Garbled.size() || IsWordBreak(Garbled[Next]))) {
+        return false;
+    }
     return NativeLetter(Point, Language) &&
            !(starts && ForeignLetters(std::u32string{U' ', Point}, Language) > 0);
 }

@@ -568,6 +568,9 @@ void TestRepair::forbiddenRepairs_data() {
     add(language, "Occitan among repeated words",
         "vascon jaguda perseverar argilièira tomista tomista tomista tomista tomista",
         "vascon jaguda perseverar argilièira tomista tomista tomista tomista tomista");
+    // Found by fuzzing: a repair that moves letters about, in a line whose
+    // letters some language holds.
+    add(language, "a symbol after a no-break space", "é\u00A0© z", "é\u00A0© z");
     // Unless the whole line reads far better in the repair's language.
     add(language, "Hungarian, a letter also Guarani, the line speaks",
         "A gyerekek a kertben játszottak, amíg el nem kezdett esni az esõ.",

@@ -328,12 +328,15 @@ std::optional<Mending> Mends(std::u32string_view Text, std::u32string_view Repai
                         ChangedWordsGain(line, repaired, flawless, BestLanguage(repaired));
                     // Not for a word of one letter, which any language
                     // may have ("Ĺ ibenik", Š with its no-break space
-                    // made plain, is no Norwegian "Å ibenik").
-                    bool oneLetterWord = false;
-                    ForEachWord(line, [&](size_t First, size_t Last) {
-                        oneLetterWord =
-                            oneLetterWord || (Last - First == 1 && line[First] != repaired[First]);
-                    });
+                    // made plain, is no Norwegian "Å ibenik"), nor where
+                    // the repair moves letters about.
+                    bool oneLetterWord = line.size() != repaired.size();
+                    if (!oneLetterWord) {
+                        ForEachWord(line, [&](size_t First, size_t Last) {
+                            oneLetterWord = oneLetterWord ||
+                                            (Last - First == 1 && line[First] != repaired[First]);
+                        });
+                    }
                     const bool lineSpeaks =
                         !oneLetterWord &&
                         cheapest - Cost(repaired) > Weigh.lettersAloneLineGain * changed;

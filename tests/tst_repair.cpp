@@ -571,6 +571,13 @@ void TestRepair::forbiddenRepairs_data() {
     // Found by fuzzing: a repair that moves letters about, in a line whose
     // letters some language holds.
     add(language, "a symbol after a no-break space", "é\u00A0© z", "é\u00A0© z");
+    // Found by fuzzing: words of the Lithuanian dictionary, one repeated,
+    // the line reading better as Upper Sorbian.
+    add(language, "Lithuanian among repeated words",
+        "rekonstrukcija sprąstis rekonstrukcija rekonstrukcija studentija rekonstrukcija "
+        "municipalinis",
+        "rekonstrukcija sprąstis rekonstrukcija rekonstrukcija studentija rekonstrukcija "
+        "municipalinis");
     // Unless the whole line reads far better in the repair's language.
     add(language, "Hungarian, a letter also Guarani, the line speaks",
         "A gyerekek a kertben játszottak, amíg el nem kezdett esni az esõ.",

@@ -316,9 +316,12 @@ std::optional<Mending> Mends(std::u32string_view Text, std::u32string_view Repai
                     // better than the line, for every letter it changes.
                     // Else the lines around may speak.
                     // A line that reads far better as the repair's
-                    // language than as any of those speaks for it however
-                    // its words read ("az esõ" in a Hungarian line, whose
-                    // letters are Guarani, where "esõ" reads well).
+                    // language than as any of those speaks for it where
+                    // its changed words read no clearly worse ("az esõ" in
+                    // a Hungarian line, whose letters are Guarani, where
+                    // "esõ" reads a little better); words repeated sway a
+                    // line ("rekonstrukcija" four times beside Lithuanian
+                    // "sprąstis" reads as Upper Sorbian).
                     const long changed = ChangedLetters(line, repaired);
                     long cheapest = CostIn(line, flawless.front());
                     for (const int language : flawless) {
@@ -338,7 +341,7 @@ std::optional<Mending> Mends(std::u32string_view Text, std::u32string_view Repai
                         });
                     }
                     const bool lineSpeaks =
-                        !oneLetterWord &&
+                        !oneLetterWord && wordsGain > -Weigh.lettersAloneWordGain * changed &&
                         cheapest - Cost(repaired) > Weigh.lettersAloneLineGain * changed;
                     if (wordsGain > Weigh.lettersAloneWordGain * changed || lineSpeaks) {
                         doubt += Weigh.lettersAloneGain * changed - (cheapest - Cost(line));

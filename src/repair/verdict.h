@@ -59,7 +59,8 @@ struct Weights {
     // "argilièira", Slovenian-looking "argiličira").
     long lettersAloneWordGain = 16;
     // Or how much cheaper the whole line must read, a letter, in the
-    // repair's language than in any of those: forty bits.
+    // repair's language than in any of those, forty bits, its changed
+    // words reading at most that much worse.
     long lettersAloneLineGain = 160;
 };
 

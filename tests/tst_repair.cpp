@@ -578,6 +578,27 @@ void TestRepair::forbiddenRepairs_data() {
         "municipalinis",
         "rekonstrukcija sprąstis rekonstrukcija rekonstrukcija studentija rekonstrukcija "
         "municipalinis");
+    // However often they are repeated.
+    for (const char *text :
+         {"rekonstrukcija sprąstis rekonstrukcija bambsoti pagruzdo valda darvinizmas "
+          "rekonstrukcija rekonstrukcija rekonstrukcija duslintuvas dotnuvietis atmaina "
+          "staugūnas daina",
+          "dzvakt dzvakt dzvakt dzvakt dzvakt dzvakt dzvakt dzvakt dzvakt dzvakt "
+          "rekonstrukcija sprąstis rekonstrukcija nešlovė minga rekonstrukcija"}) {
+        add(language, "Lithuanian among words repeated more", text, text);
+    }
+    // A letter of the rest of the line that the repair's language lacks.
+    add(language, "Lithuanian, a letter no Central European language has",
+        "dzvakt dzvakt dzvakt dzvakt dzvakt dzvakt dzvakt dzvakt sąauginis dzvakt superfosfatas "
+        "imtis tryškinti studentija valda šalitvorė",
+        "dzvakt dzvakt dzvakt dzvakt dzvakt dzvakt dzvakt dzvakt sąauginis dzvakt superfosfatas "
+        "imtis tryškinti studentija valda šalitvorė");
+    // A word with a telling letter that no dictionary holds.
+    add(language, "Lithuanian, no word the dictionaries know",
+        "dzvakt dzvakt dzvakt dzvakt dzvakt dzvakt dzvakt dzvakt sąauginis dzvakt superfosfatas "
+        "kiaukčiojo traleris dvimetrinis",
+        "dzvakt dzvakt dzvakt dzvakt dzvakt dzvakt dzvakt dzvakt sąauginis dzvakt superfosfatas "
+        "kiaukčiojo traleris dvimetrinis");
     // Unless the whole line reads far better in the repair's language.
     add(language, "Hungarian, a letter also Guarani, the line speaks",
         "A gyerekek a kertben játszottak, amíg el nem kezdett esni az esõ.",

@@ -126,6 +126,37 @@ long ChangedWordsGain(std::u32string_view Line, std::u32string_view Repaired,
     return gains.empty() ? 0 : *std::min_element(gains.begin(), gains.end());
 }
 
+// Whether a word Repaired changes in Line holds a letter that tells
+// ISO 8859-2 from Windows-1250 and is no word of the dictionaries that
+// know every such word: there the letters are no evidence the words deny.
+bool MakesUnknownTellingWord(std::u32string_view Line, std::u32string_view Repaired) {
+    if (Line.size() != Repaired.size()) {
+        return false;
+    }
+    bool unknown = false;
+    ForEachWord(Repaired, [&](size_t At, size_t End) {
+        const std::u32string_view word = Repaired.substr(At, End - At);
+        unknown = unknown || (word != Line.substr(At, End - At) && word.size() > 1 &&
+                              HoldsTellingLetter(word) && !KnownWord(word));
+    });
+    return unknown;
+}
+
+// Line's words, each once, in their first order: what a line says of its
+// language, however often it says it.
+std::u32string DistinctWords(std::u32string_view Line) {
+    std::vector<std::u32string_view> seen;
+    std::u32string words;
+    ForEachWord(Line, [&](size_t At, size_t End) {
+        const std::u32string_view word = Line.substr(At, End - At);
+        if (std::find(seen.begin(), seen.end(), word) == seen.end()) {
+            seen.push_back(word);
+            words.append(words.empty() ? U"" : U" ").append(word);
+        }
+    });
+    return words;
+}
+
 }  // namespace
 
 Ranking Rank(const std::vector<Standing> &Candidates, long Margin,
@@ -340,10 +371,25 @@ std::optional<Mending> Mends(std::u32string_view Text, std::u32string_view Repai
                                             (Last - First == 1 && line[First] != repaired[First]);
                         });
                     }
+                    const std::u32string said = DistinctWords(line);
+                    long saidCheapest = CostIn(said, flawless.front());
+                    for (const int language : flawless) {
+                        saidCheapest = std::min(saidCheapest, CostIn(said, language));
+                    }
+                    const long lineGain = saidCheapest - Cost(DistinctWords(repaired));
                     const bool lineSpeaks =
                         !oneLetterWord && wordsGain > -Weigh.lettersAloneWordGain * changed &&
-                        cheapest - Cost(repaired) > Weigh.lettersAloneLineGain * changed;
-                    if (wordsGain > Weigh.lettersAloneWordGain * changed || lineSpeaks) {
+                        lineGain > Weigh.lettersAloneLineGain * changed &&
+                        lineGain > Weigh.lettersAloneLineGainPerCharacter * long(said.size());
+                    // Nor where the repair's language lacks a letter of
+                    // the rest of the line ("šalitvorė" says Lithuanian),
+                    // nor where it makes a word with a telling letter that
+                    // the dictionaries holding all of them lack
+                    // (Lithuanian "sąauginis" is no "sšauginis").
+                    const bool ownLetters = ForeignLetters(repaired, BestLanguage(repaired)) == 0 &&
+                                            !MakesUnknownTellingWord(line, repaired);
+                    if (ownLetters &&
+                        (wordsGain > Weigh.lettersAloneWordGain * changed || lineSpeaks)) {
                         doubt += Weigh.lettersAloneGain * changed - (cheapest - Cost(line));
                         own += 2;
                     }

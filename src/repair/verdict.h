@@ -62,6 +62,11 @@ struct Weights {
     // repair's language than in any of those, forty bits, its changed
     // words reading at most that much worse.
     long lettersAloneLineGain = 160;
+    // And half a bit for every character of the line's words, each counted
+    // once: a word repeated sways a long line for no reason the repair
+    // gives (Lithuanian "rekonstrukcija" five times beside "sprąstis" reads
+    // a little more Upper Sorbian, a quarter bit a character).
+    long lettersAloneLineGainPerCharacter = 2;
 };
 
 inline constexpr Weights Weigh{};

@@ -646,6 +646,15 @@ void TestRepair::forbiddenRepairs_data() {
     add(alone, "a code page read for another, a word of the dictionaries before a comma kept",
         "Zimą często pada śnieg, a drogi bywają \u009Cliskie.",
         "Zimą często pada śnieg, a drogi bywają śliskie.");
+    // A letter standing alone, a word of its own, tells no code page: Ě is
+    // ISO 8859-2 as much as Ì is ISO 8859-1. It goes only with a repair
+    // the lines around speak for.
+    const char *letterAlone = "a letter alone";
+    for (const char *lone : {" Ě ", " Ů ", " Ţ ", " ě ", " ů ", " ţ ", "Ě ", "x ů y"}) {
+        add(letterAlone, lone, lone, lone);
+    }
+    add(letterAlone, "carried by a garbled line", "Perché la cittŕ č giŕ cosě\n Ě ",
+        "Perché la città è già così\n Ì ");
     // A character lost on the way is restored only where one reading fits.
     add("one reading fits", "a lost byte two letters may fill", "PĹ\uFFFDĂŤKAZU", "PĹ\uFFFDĂŤKAZU");
     add("one reading fits", "a lost byte after Ĺ, Ł or Ř, both Upper Sorbian",

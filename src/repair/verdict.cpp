@@ -98,6 +98,29 @@ long ChangedLetters(std::u32string_view Line, std::u32string_view Repaired) {
     return changed;
 }
 
+// Whether each word Repaired changes in Line holds one letter at most,
+// before and after: " Ě ", "x ů y", "(Ţ)", not "¿e" for "że". An initial,
+// an item's mark or a letter named is as much at home in one code page's
+// letters as in another's.
+bool ChangesOnlyLettersAlone(std::u32string_view Line, std::u32string_view Repaired) {
+    if (Line.size() != Repaired.size()) {
+        return false;
+    }
+    bool alone = true;
+    ForEachWord(Line, [&](size_t First, size_t Last) {
+        if (Line.substr(First, Last - First) == Repaired.substr(First, Last - First)) {
+            return;
+        }
+        const auto letters = [&](std::u32string_view Word) {
+            return std::count_if(Word.begin(), Word.end(),
+                                 [](char32_t C) { return IsLatinLetter(C); });
+        };
+        alone = alone && letters(Line.substr(First, Last - First)) <= 1 &&
+                letters(Repaired.substr(First, Last - First)) <= 1;
+    });
+    return alone;
+}
+
 // How much cheaper the words Repaired changes in Line read in Language
 // than they did in the likeliest of the languages Line may be written in:
 // the words around, which read differently in each, do not count, nor do
@@ -331,7 +354,14 @@ std::optional<Mending> Mends(std::u32string_view Text, std::u32string_view Repai
             const WordChanges words = ChangedWords(line, repaired);
             const int plain = SignsOfMixUp(line);
             plainSigns += plain;
-            if (plain > 0) {
+            // A letter standing alone, where only letters speak, says
+            // nothing: Ě alone is as good ISO 8859-2 as Ì is ISO 8859-1.
+            // Such a line goes only with a repair other lines speak for.
+            const bool lettersAlone =
+                plain == 0 && words.mended == 0 && ChangesOnlyLettersAlone(line, repaired);
+            if (lettersAlone) {
+                // speaks not for the repair
+            } else if (plain > 0) {
                 own += plain;
                 doubt -= Weigh.signCredit *
                          std::max(0, StrayCharacters(line) - StrayCharacters(repaired));
@@ -405,7 +435,7 @@ std::optional<Mending> Mends(std::u32string_view Text, std::u32string_view Repai
                 }
             }
             const int repairLanguage = BestLanguage(repaired);
-            before += plain + ForeignLetters(line, repairLanguage);
+            before += lettersAlone ? 0 : plain + ForeignLetters(line, repairLanguage);
             after += SignsOfMixUp(repaired, repairLanguage);
             own += 2 * words.mended;
             before += 2 * words.mended;

@@ -206,6 +206,8 @@ private slots:
     void everyLanguageStaysAsItIs();
     void forbiddenRepairs_data();
     void forbiddenRepairs();
+    void everyCharacterAloneStaysAsItIs_data();
+    void everyCharacterAloneStaysAsItIs();
     void legacySentencesAreToldApart_data();
     void legacySentencesAreToldApart();
     void shownTextMarksWhatCannotBeSeen();
@@ -709,6 +711,46 @@ void TestRepair::forbiddenRepairs() {
     QVERIFY(forbids || !named);
     const std::string in = (text + QLatin1Char('\n')).toStdString();
     QCOMPARE(QString::fromStdString(RepairText(in).repaired), expected + QLatin1Char('\n'));
+}
+
+void TestRepair::everyCharacterAloneStaysAsItIs_data() {
+    // Each character of the upper halves of ISO 8859-2 and Windows-1250,
+    // as glibc decodes them: a character alone is no sign of a mix-up.
+    QTest::addColumn<QString>("character");
+    for (const char *encoding : {"ISO-8859-2", "CP1250"}) {
+        for (int byte = 0x80; byte < 0x100; ++byte) {
+            const QString c = CharByIconv(encoding, byte);
+            // ISO 8859-2 has C1 controls below 0xA0, which no text holds.
+            if (c.isNull() || (c.size() == 1 && c.front().category() == QChar::Other_Control)) {
+                continue;
+            }
+            QTest::addRow("%s 0x%02X %s", encoding, byte, qPrintable(c)) << c;
+        }
+    }
+}
+
+void TestRepair::everyCharacterAloneStaysAsItIs() {
+    // Alone, between spaces, before a line's end and in short phrases:
+    // --repair gives each text back as it came.
+    QFETCH(QString, character);
+    const QStringList forms = {QStringLiteral("%1"),
+                               QStringLiteral(" %1 "),
+                               QStringLiteral("%1 "),
+                               QStringLiteral(" %1"),
+                               QStringLiteral("%1\n"),
+                               QStringLiteral("x %1 y"),
+                               QStringLiteral("Znak %1 je v tabulce."),
+                               QStringLiteral("The sign %1 stands in the table.")};
+    QStringList changed;
+    for (const QString &form : forms) {
+        const std::string text = form.arg(character).toStdString();
+        const std::string out = RepairText(text).repaired;
+        if (out != text) {
+            changed << QString::fromStdString(text) + QStringLiteral(" -> ") +
+                           QString::fromStdString(out);
+        }
+    }
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char('\n'))));
 }
 
 void TestRepair::dictionaryWordsAreKnown_data() {

@@ -1,6 +1,7 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <map>
 #include <string>
 
 #include "guimodule.h"
@@ -8,44 +9,50 @@
 
 namespace {
 
-constexpr const char *ModuleName = "libiso8859-2-table-gui.so";
+struct Loaded {
+    void *module = nullptr;
+    std::string error;
+};
 
-void *Module(const char **Error) {
-    static void *module = nullptr;
-    static std::string error;
-    if (module == nullptr && error.empty()) {
+Loaded &Load(const char *Name) {
+    static std::map<std::string, Loaded> modules;
+    Loaded &loaded = modules[Name];
+    if (loaded.module == nullptr && loaded.error.empty()) {
         // Beside the program in its build folder; installed, in its own
         // folder of the library tree.
         const std::string folder = ProgramFolder();
         for (const std::string &place :
-             {folder + "/" + ModuleName,
-              folder + "/../lib/iso8859-2-table/modules/" + ModuleName}) {
+             {folder + "/" + Name, folder + "/../lib/iso8859-2-table/modules/" + Name}) {
             if (access(place.c_str(), F_OK) == 0) {
-                module = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
-                if (module == nullptr) {
-                    error = dlerror();
+                loaded.module = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
+                if (loaded.module == nullptr) {
+                    loaded.error = dlerror();
                 }
                 break;
             }
         }
-        if (module == nullptr && error.empty()) {
-            error = std::string(ModuleName) + " is missing";
+        if (loaded.module == nullptr && loaded.error.empty()) {
+            loaded.error = std::string(Name) + " is missing";
         }
     }
-    *Error = error.c_str();
-    return module;
+    return loaded;
 }
 
 }  // namespace
 
-void *GuiFunction(const char *Name, const char **Error) {
-    void *module = Module(Error);
-    if (module == nullptr) {
+void *ModuleFunction(const char *Module, const char *Name, const char **Error) {
+    Loaded &loaded = Load(Module);
+    *Error = loaded.error.c_str();
+    if (loaded.module == nullptr) {
         return nullptr;
     }
-    void *function = dlsym(module, Name);
+    void *function = dlsym(loaded.module, Name);
     if (function == nullptr) {
         *Error = dlerror();
     }
     return function;
+}
+
+void *GuiFunction(const char *Name, const char **Error) {
+    return ModuleFunction(GuiModule, Name, Error);
 }

@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QLocale>
 #include <QPixmap>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -16,7 +17,7 @@
 #include "window/framestyle.h"
 #include "window/language.h"
 #include "window/mainwindow.h"
-#include "window/repairwindow.h"
+#include "window/repairwindows.h"
 
 namespace {
 
@@ -63,11 +64,14 @@ int IsoRunRepairWindows(int *Argc, char **Argv, int Count, const char *const *Fi
     icon.addPixmap(QPixmap(QStringLiteral(":/icons/iso8859-2-table-16.png")));
     icon.addPixmap(QPixmap(QStringLiteral(":/icons/iso8859-2-table-32.png")));
     QApplication::setWindowIcon(icon);
-    if (Count == 0) {
-        RepairWindow::OpenWindow();
-    }
-    for (int i = 0; i < Count; ++i) {
-        RepairWindow::OpenWindow(QString::fromLocal8Bit(Files[i]));
+    for (int i = 0; i < std::max(Count, 1); ++i) {
+        QString error;
+        const QString path = Count == 0 ? QString() : QString::fromLocal8Bit(Files[i]);
+        if (OpenRepairWindow(path, QString(), QString(), &error) == nullptr) {
+            std::fprintf(stderr, "%s: cannot open the window: %s\n", Argv[0],
+                         error.toLocal8Bit().constData());
+            return 1;
+        }
     }
     return Leave(app.exec());
 }

@@ -17,6 +17,12 @@ ISO_GUI_ENTRY int IsoRunRepairWindows(int *Argc, char **Argv, int Count, const c
 ISO_GUI_ENTRY int IsoWritePdf(const char *Path, int Code, char *Error, int ErrorSize);
 }
 
-// The module's function Name, loaded on first use; null with the reason in
+// The program's modules, by file name: the table window and the page, and
+// the repair window, which the first loads only when a repair window opens.
+inline constexpr const char *GuiModule = "libiso8859-2-table-gui.so";
+inline constexpr const char *RepairModule = "libiso8859-2-table-repair.so";
+
+// The function Name of Module, loaded on first use; null with the reason in
 // Error when the module or the function cannot be had.
+void *ModuleFunction(const char *Module, const char *Name, const char **Error);
 void *GuiFunction(const char *Name, const char **Error);

@@ -34,6 +34,7 @@ root=$work/root/usr
 
 for file in bin/iso8859-2-table \
             lib/iso8859-2-table/modules/libiso8859-2-table-gui.so \
+            lib/iso8859-2-table/modules/libiso8859-2-table-repair.so \
             lib/iso8859-2-table/iso8859-2-table-selection \
             share/applications/$app_id.desktop \
             share/applications/$app_id.Repair.desktop \
@@ -102,4 +103,18 @@ for _ in $(seq 1 200); do
     sleep 0.05
 done
 [ -n "$window" ] || fail "no window from the desktop entry's Exec line"
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+# The desktop action's repair window, from its module where the package put it.
+action_line=$(sed -n 's/^Exec=\(.*--open\)$/\1/p' "$root/share/applications/$app_id.desktop" | head -n 1)
+PATH=$root/bin:$PATH $action_line &
+app_pid=$!
+window=""
+for _ in $(seq 1 200); do
+    window=$(xdotool search --onlyvisible --name '^Repair text' 2>/dev/null | head -n 1) || true
+    [ -n "$window" ] && break
+    kill -0 "$app_pid" 2>/dev/null || fail "the repair window's program ended at start"
+    sleep 0.05
+done
+[ -n "$window" ] || fail "no repair window from the desktop action's Exec line"
 echo "package: lintian, files, validators and start from the desktop entry all fine"

@@ -21,6 +21,7 @@
 #include "window/mainwindow.h"
 #include "window/placement.h"
 #include "window/repairwindow.h"
+#include "window/repairwindows.h"
 #include "window/tableimage.h"
 
 namespace {
@@ -151,6 +152,14 @@ private:
 };
 
 void TestWindow::init() {
+    // The program loads the repair window as a module; here it is linked in.
+    UseRepairWindowOpener([](const QString *Path, const QString *Text, const QString *Name) {
+        RepairWindow *window = RepairWindow::OpenWindow(*Path);
+        if (!Text->isEmpty()) {
+            window->ShowText(*Text, *Name);
+        }
+        return static_cast<QWidget *>(window);
+    });
     w = new TForm1;
     w->show();
     QVERIFY(QTest::qWaitForWindowActive(w));

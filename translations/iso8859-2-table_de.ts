@@ -479,6 +479,10 @@
         <source>Looked-up text</source>
         <translation>Nachgeschlagener Text</translation>
     </message>
+    <message>
+        <source>Cannot open the repair window: %1</source>
+        <translation>Das Reparaturfenster lässt sich nicht öffnen: %1</translation>
+    </message>
 </context>
 <context>
     <name>UnicodeNames</name>

@@ -479,6 +479,10 @@
         <source>Looked-up text</source>
         <translation>Traženi tekst</translation>
     </message>
+    <message>
+        <source>Cannot open the repair window: %1</source>
+        <translation>Prozor za popravak ne može se otvoriti: %1</translation>
+    </message>
 </context>
 <context>
     <name>UnicodeNames</name>

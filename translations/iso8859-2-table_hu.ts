@@ -479,6 +479,10 @@
         <source>Looked-up text</source>
         <translation>Keresett szöveg</translation>
     </message>
+    <message>
+        <source>Cannot open the repair window: %1</source>
+        <translation>A javítóablak nem nyitható meg: %1</translation>
+    </message>
 </context>
 <context>
     <name>UnicodeNames</name>

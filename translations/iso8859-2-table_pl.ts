@@ -479,6 +479,10 @@
         <source>Looked-up text</source>
         <translation>Wyszukany tekst</translation>
     </message>
+    <message>
+        <source>Cannot open the repair window: %1</source>
+        <translation>Nie można otworzyć okna naprawy: %1</translation>
+    </message>
 </context>
 <context>
     <name>UnicodeNames</name>

@@ -479,6 +479,10 @@
         <source>Looked-up text</source>
         <translation>Vyhľadaný text</translation>
     </message>
+    <message>
+        <source>Cannot open the repair window: %1</source>
+        <translation>Okno opravy nie je možné otvoriť: %1</translation>
+    </message>
 </context>
 <context>
     <name>UnicodeNames</name>

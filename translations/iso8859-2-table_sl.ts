@@ -479,6 +479,10 @@
         <source>Looked-up text</source>
         <translation>Poiskano besedilo</translation>
     </message>
+    <message>
+        <source>Cannot open the repair window: %1</source>
+        <translation>Okna za popravilo ni mogoče odpreti: %1</translation>
+    </message>
 </context>
 <context>
     <name>UnicodeNames</name>

@@ -27,7 +27,7 @@
 #include "window/commands.h"
 #include "window/errorreport.h"
 #include "window/placement.h"
-#include "window/repairwindow.h"
+#include "window/repairwindows.h"
 #include "window/tableimage.h"
 
 TForm1 *Form1 = nullptr;
@@ -93,6 +93,13 @@ bool IsArrow(int Key) {
 
 bool IsEnter(int Key) {
     return Key == Qt::Key_Return || Key == Qt::Key_Enter;
+}
+
+void OpenRepair(QWidget *Table, const QString &Path, const QString &Text) {
+    QString error;
+    if (OpenRepairWindow(Path, Text, TForm1::tr("Looked-up text"), &error) == nullptr) {
+        ReportError(Table, TForm1::tr("Cannot open the repair window: %1").arg(error));
+    }
 }
 
 }  // namespace
@@ -168,7 +175,7 @@ TForm1::TForm1(QWidget *Parent)
     connect(Shape1, &OutlineShape::DragStarted, Transfer, &TableTransfer::DragSelected);
     connect(Shape1, &OutlineShape::Dropped, Transfer, &TableTransfer::LookUp);
     connect(Shape1, &OutlineShape::FileDropped, this,
-            [](const QString &Path) { RepairWindow::OpenWindow(Path); });
+            [this](const QString &Path) { OpenRepair(this, Path, QString()); });
     connect(new QShortcut(LookUpShortcut, this), &QShortcut::activated, Transfer,
             &TableTransfer::LookUpClipboard);
     connect(Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
@@ -304,10 +311,7 @@ void TForm1::Tell(const QString &Message) {
 }
 
 void TForm1::OpenRepairWindow(const QString &Text) {
-    RepairWindow *window = RepairWindow::OpenWindow();
-    if (!Text.isEmpty()) {
-        window->ShowText(Text, tr("Looked-up text"));
-    }
+    OpenRepair(this, QString(), Text);
 }
 
 void TForm1::keyPressEvent(QKeyEvent *Event) {

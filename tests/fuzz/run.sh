@@ -18,7 +18,7 @@ trap 'rm -rf "$work"' EXIT
 case "$target" in
     fuzz_repair) libraries=(repair) seeds=$here/corpus rate=2000 ;;
     fuzz_names) libraries=(repair) seeds=$here/names rate=2000 ;;
-    fuzz_arguments) libraries=(repair codes files terminal) seeds=$here/arguments rate=12000 ;;
+    fuzz_arguments) libraries=(repair codes files modules terminal) seeds=$here/arguments rate=12000 ;;
     *) echo "no fuzz target $target" >&2; exit 2 ;;
 esac
 sources=()

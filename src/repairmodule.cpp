@@ -1,0 +1,11 @@
+#include "repairmodule.h"
+
+#include "window/repairwindow.h"
+
+QWidget *IsoOpenRepairWindow(const QString *Path, const QString *Text, const QString *Name) {
+    RepairWindow *window = RepairWindow::OpenWindow(*Path);
+    if (!Text->isEmpty()) {
+        window->ShowText(*Text, *Name);
+    }
+    return window;
+}

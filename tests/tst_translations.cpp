@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -417,6 +418,31 @@ void TestTranslations::repairWindowSpeaksTheLanguageAndFits() {
     const auto garbled = [](const QString &Text) { return ShownAs(Text.toUtf8(), "CP1250"); };
     w->ShowText(garbled(QString::fromUtf8("Żółw.\nKoń.\n")), QStringLiteral("text"));
     QTRY_COMPARE(w->Status(), tr("MixUp", "%1 read as %2").arg("UTF-8", "Windows-1250"));
+    // The list of spots quotes in the language's own marks, the ones the
+    // table's look-ups use, never in English ones in another language.
+    const QString quote = tr("RepairWords", "\u201C%1\u201D");
+    QCOMPARE(quote, tr("LookUp", "\u201C%1\u201D"));
+    if (!language.isEmpty()) {
+        QVERIFY2(!quote.startsWith(QChar(0x201C)), qPrintable(quote));
+    }
+    const QString open = quote.left(quote.indexOf(QLatin1String("%1")));
+    const QString close = quote.mid(quote.indexOf(QLatin1String("%1")) + 2);
+    const QString word = QRegularExpression::escape(open) + QStringLiteral("(.+)") +
+                         QRegularExpression::escape(close);
+    QString pattern = tr("RepairWords", "%1: %2 should be %3");
+    pattern =
+        QRegularExpression::escape(pattern.replace(QLatin1String("%"), QLatin1String("PLACE")))
+            .replace(QLatin1String("PLACE1"), QRegularExpression::escape(w->Status()))
+            .replace(QLatin1String("PLACE2"), word)
+            .replace(QLatin1String("PLACE3"), word);
+    const QRegularExpression row(QStringLiteral("^1:1: ") + pattern + QStringLiteral("$"));
+    auto *list = w->findChild<QListView *>();
+    QTRY_VERIFY(list->model()->rowCount() > 0);
+    const QString first = list->model()->index(0, 0).data().toString();
+    const QRegularExpressionMatch quoted = row.match(first);
+    QVERIFY2(quoted.hasMatch(), qPrintable(first));
+    QVERIFY2(QString::fromUtf8("Żółw.").startsWith(quoted.captured(2)), qPrintable(first));
+    QCOMPARE(quoted.captured(1), garbled(quoted.captured(2)));
     // Every caption fits its control in the window as it opens, menus and
     // their items included.
     for (QLabel *label : w->findChildren<QLabel *>()) {

@@ -375,6 +375,10 @@
         <source>%1: %2, repaired %3</source>
         <translation>%1: %2, opravené %3</translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <translation>„%1“</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -93,7 +93,7 @@ namespace {
 constexpr int PollMs = 40;
 
 QString Named(const QString &Name) {
-    return QStringLiteral("\u201C%1\u201D").arg(Name);
+    return InQuotes(Name);
 }
 
 }  // namespace

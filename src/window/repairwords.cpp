@@ -27,9 +27,13 @@ QString Undecided(long Count) {
 
 }  // namespace
 
+QString InQuotes(const QString &Text) {
+    // Each language has its own quotation marks: „…“ in Czech, „…” in Polish.
+    return RepairWords::tr("\u201C%1\u201D").arg(Text);
+}
+
 QString Quoted(const std::u32string &Text) {
-    return QStringLiteral("\u201C%1\u201D")
-        .arg(QString::fromStdString(repair::Shown(Text, ShownLength)));
+    return InQuotes(QString::fromStdString(repair::Shown(Text, ShownLength)));
 }
 
 QString DescribeFinding(const repair::Finding &What) {

@@ -28,5 +28,8 @@ QString DescribeSpot(const review::Review &Shown, size_t Index);
 // Příliš".
 QString SpokenSpot(const review::Review &Shown, size_t Index);
 
+// Text in the quotation marks of the window's language.
+QString InQuotes(const QString &Text);
+
 // The text a character string shows, quoted and cut as --check does.
 QString Quoted(const std::u32string &Text);

@@ -21,11 +21,14 @@ QLocale MessagesLocale() {
     return MessagesInCLocale() ? QLocale::c() : QLocale::system();
 }
 
-void InstallTranslations(QCoreApplication &App, const QLocale &Locale) {
-    // The code facts speak through the window's translators.
+void LendTranslations() {
     codes::SetTranslator([](const char *Context, const char *Text) {
         return QCoreApplication::translate(Context, Text).toStdString();
     });
+}
+
+void InstallTranslations(QCoreApplication &App, const QLocale &Locale) {
+    LendTranslations();
     if (Locale.language() == QLocale::C) {
         return;
     }

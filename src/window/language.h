@@ -12,6 +12,10 @@ QLocale MessagesLocale();
 // (or none is set).
 bool MessagesInCLocale();
 
+// The code facts speak through the application's translators. Each module
+// holds code facts of its own, and lends them.
+void LendTranslations();
+
 // Speaks the first of Locale's languages that the program has a translation
 // for: installs the program's catalogue and Qt's own in that language, so
 // that dialogs match the window. Without one, the texts stay English.

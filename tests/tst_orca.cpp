@@ -55,6 +55,7 @@ private slots:
     void aGarbledTextIsExplainedAndCopiedRepaired();
     void aCzechWindowIsSpokenInCzech();
     void theRepairWindowSpeaksItsStatusAndSpots();
+    void aCzechRepairWindowSpeaksCzech();
 
 private:
     // Everything Orca said since the last call; the object it last took
@@ -442,6 +443,31 @@ void TestOrca::theRepairWindowSpeaksItsStatusAndSpots() {
     session->XDoTool({"key", "F8"});
     QVERIFY2(Hears(QString::fromUtf8("line 2, column 11: "), said), qPrintable(said));
     QVERIFY2(said.contains(QString::fromUtf8("repaired Příliš")), qPrintable(said));
+    session->EndProgram();
+}
+
+// The repair window is a module of its own: its status, with the code
+// facts' words, in the session's language too.
+void TestOrca::aCzechRepairWindowSpeaksCzech() {
+    session->EndProgram();
+    const QString locales = session->Home() + QStringLiteral("/locales");
+    QVERIFY(QDir().mkpath(locales));
+    const QString failed = CompileLocales(locales, {"cs_CZ"});
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    const Catalogue cs =
+        ReadCatalogue(QStringLiteral(SOURCE_DIR "/translations/iso8859-2-table_cs.ts"));
+    const QString file = session->Home() + QStringLiteral("/garbled.txt");
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(ShownAs(QString::fromUtf8("Příliš žluťoučký kůň.\n").toUtf8(), "CP1250").toUtf8());
+    out.close();
+    Speech();
+    const QString shown = session->StartProgram(false, {"LANG=cs_CZ.UTF-8", "LOCPATH=" + locales},
+                                                QStringLiteral("garbled.txt .*"), {"--open", file});
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
+    QString said;
+    QVERIFY2(Hears(cs.Translation("MixUp", "%1 read as %2").arg("UTF-8", "Windows-1250"), said),
+             qPrintable(said));
     session->EndProgram();
 }
 

@@ -45,6 +45,39 @@ QByteArray InParts() {
            " vložené slovo.\nDas " + Garbled(QStringLiteral("Üffnet")) + " sich heute.\n";
 }
 
+// The rows of text the repair window's list of spots shows in Shot, a
+// picture of the window: the middle height of each band of ink in the white
+// box at the foot of the window, across its width but for the frame. A
+// selected row would end the box: it is for a list with none.
+QList<int> SpotListRows(const QImage &Shot) {
+    const QImage image = Shot.convertToFormat(QImage::Format_RGB32);
+    const auto white = [&](int X, int Y) { return qGray(image.pixel(X, Y)) > 250; };
+    const int right = image.width() - 25;
+    int bottom = image.height() - 1;
+    while (bottom > 0 && !white(right, bottom)) {
+        --bottom;
+    }
+    int top = bottom;
+    while (top > 0 && white(right, top - 1)) {
+        --top;
+    }
+    QList<int> rows;
+    int start = -1;
+    for (int y = top; y <= bottom + 1; ++y) {
+        bool ink = false;
+        for (int x = 30; y <= bottom && x < image.width() - 30 && !ink; ++x) {
+            ink = qGray(image.pixel(x, y)) < 128;
+        }
+        if (ink && start < 0) {
+            start = y;
+        } else if (!ink && start >= 0) {
+            rows << (start + y - 1) / 2;
+            start = -1;
+        }
+    }
+    return rows;
+}
+
 // The boxes of Colour in Image: one for each run of columns that hold it,
 // across the strokes of the letters drawn over it.
 QList<QRect> Boxes(const QImage &Image, QRgb Colour) {
@@ -110,7 +143,10 @@ private slots:
     void openErrorsAreShown();
     void saveErrorsChangeNothing_data();
     void saveErrorsChangeNothing();
+    void closingAsksForAnUnsavedRepair_data();
     void closingAsksForAnUnsavedRepair();
+    void aLegacyFileIsOneSpot_data();
+    void aLegacyFileIsOneSpot();
     void aDroppedFileOrTextOpens_data();
     void aDroppedFileOrTextOpens();
     void aPastedTextIsRepairedAsRepairDoes();
@@ -561,21 +597,69 @@ void TestRepairWindow::saveErrorsChangeNothing() {
     QDir(folder).removeRecursively();
 }
 
+void TestRepairWindow::closingAsksForAnUnsavedRepair_data() {
+    QTest::addColumn<QStringList>("keys");  // in the question
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("cancelled") << QStringList{"Escape"} << false << false;
+    QTest::newRow("saved, the default") << QStringList{"Return"} << true << true;
+    // From Save, the default button, Tab goes on to Discard.
+    QTest::newRow("discarded") << QStringList{"Tab", "space"} << false << true;
+}
+
 void TestRepairWindow::closingAsksForAnUnsavedRepair() {
+    QFETCH(QStringList, keys);
+    QFETCH(bool, saved);
+    QFETCH(bool, closed);
     const QString file = Write(QStringLiteral("parts.txt"), InParts());
+    const QByteArray repaired = Repair(file);
+    QVERIFY(!repaired.isEmpty() && repaired != InParts());
     const unsigned long window = Start({"--open", file}, "^parts.txt .* Repair text\\*");
     QVERIFY(window != 0);
     x->RequestClose(window);
     const unsigned long question = WindowNamed(QStringLiteral("^Repair text"));
     QVERIFY2(question != 0, "closing did not ask");
-    // Cancelled, the window stays with its repair.
-    Xdo({"windowfocus", "--sync", QString::number(question), "key", "Escape"});
+    Xdo(QStringList{"windowfocus", "--sync", QString::number(question), "key"} + keys);
     QVERIFY(WaitFor([&] {
         return Xdo({"search", "--onlyvisible", "--name", "^Repair text"}).isEmpty();
     }));
-    QCOMPARE(app.state(), QProcess::Running);
-    QVERIFY(Title(window).contains(QLatin1Char('*')));
-    QCOMPARE(Read(file), InParts());
+    if (closed) {
+        // The last window closed ends the program.
+        QVERIFY2(app.waitForFinished(10000), "the window did not close");
+        QCOMPARE(app.exitCode(), 0);
+    } else {
+        // Cancelled, the window stays with its repair.
+        QCOMPARE(app.state(), QProcess::Running);
+        QVERIFY(Title(window).contains(QLatin1Char('*')));
+    }
+    // Saved as --repair --in-place saves it, or left as it was.
+    QCOMPARE(Read(file), saved ? repaired : InParts());
+    QCOMPARE(Others(files->path(), {"parts.txt"}), QStringList());
+}
+
+void TestRepairWindow::aLegacyFileIsOneSpot_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("rows");
+    const QString text = Sentence + '\n' + Plain + '\n' + Sentence + '\n';
+    QTest::newRow("ISO 8859-2") << Iconv(text.toUtf8(), "UTF-8", "ISO-8859-2") << 1;
+    QTest::newRow("Windows-1250") << Iconv(text.toUtf8(), "UTF-8", "WINDOWS-1250") << 1;
+    QTest::newRow("UTF-16") << Iconv(text.toUtf8(), "UTF-8", "UTF-16") << 1;
+    // Beside them, a text whose two spots are rows of their own.
+    QTest::newRow("UTF-8 in parts") << InParts() << 2;
+}
+
+// Converted whole, a legacy file is one change: one row in the list of
+// spots, however many of its characters the conversion changed.
+void TestRepairWindow::aLegacyFileIsOneSpot() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, rows);
+    QVERIFY(!bytes.isEmpty());
+    const QString file = Write(QStringLiteral("text.txt"), bytes);
+    const unsigned long window = Start({"--open", file}, "^text.txt .* Repair text\\*");
+    QVERIFY2(window != 0, "no repair window with the repair done");
+    int shown = 0;
+    QVERIFY2(WaitFor([&] { return (shown = int(SpotListRows(Shot(window)).size())) == rows; }),
+             qPrintable(QStringLiteral("%1 rows in the list of spots").arg(shown)));
 }
 
 void TestRepairWindow::aDroppedFileOrTextOpens_data() {
@@ -644,6 +728,14 @@ void TestRepairWindow::aFileDroppedOnTheTableOpensInARepairWindow() {
     const QString dropped = Write(QStringLiteral("parts.txt"), InParts());
     const unsigned long table = Start({}, "^ISO 8859-2 table$");
     QVERIFY(table != 0);
+    // The table starts without the repair window's module; the first repair
+    // window brings it.
+    const auto mapsRepairModule = [&] {
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(app.processId()));
+        return maps.open(QIODevice::ReadOnly) &&
+               maps.readAll().contains("/libiso8859-2-table-repair.so");
+    };
+    QVERIFY(!mapsRepairModule());
     Xdo({"windowmove", "--sync", QString::number(table), "400", "100"});
     peer.setProcessEnvironment(x->Environment(home.path()));
     peer.start(QStringLiteral(PEER_PATH), {QUrl::fromLocalFile(dropped).toString()});
@@ -655,6 +747,7 @@ void TestRepairWindow::aFileDroppedOnTheTableOpensInARepairWindow() {
     Xdo(DragSteps(from.topLeft() + QPoint(60, 80), to.topLeft() + QPoint(200, 200)));
     QVERIFY2(WindowNamed(QStringLiteral("^parts.txt .* Repair text\\*")) != 0,
              "the dropped file did not open in a repair window");
+    QVERIFY(mapsRepairModule());
     // The table is as it was.
     QVERIFY(!Xdo({"search", "--onlyvisible", "--name", "^ISO 8859-2 table$"}).isEmpty());
 }

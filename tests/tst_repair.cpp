@@ -595,6 +595,9 @@ void TestRepair::forbiddenRepairs_data() {
         "imtis tryškinti studentija valda šalitvorė",
         "dzvakt dzvakt dzvakt dzvakt dzvakt dzvakt dzvakt dzvakt sąauginis dzvakt superfosfatas "
         "imtis tryškinti studentija valda šalitvorė");
+    // A word of the dictionaries with a letter foreign to the line's language.
+    add(language, "Lithuanian, a Slovak word in a Lithuanian line",
+        "stagarynas festivalis geologinis guža", "stagarynas festivalis geologinis guža");
     // A word with a telling letter that no dictionary holds.
     add(language, "Lithuanian, no word the dictionaries know",
         "dzvakt dzvakt dzvakt dzvakt dzvakt dzvakt dzvakt dzvakt sąauginis dzvakt superfosfatas "

@@ -351,15 +351,29 @@ std::optional<Mending> Mends(std::u32string_view Text, std::u32string_view Repai
             // The dictionaries speak louder than letters: a word no language
             // holds turned into one of theirs is two signs taken away, and a
             // word of theirs turned into none two brought in.
-            const WordChanges words = ChangedWords(line, repaired);
+            WordChanges words = ChangedWords(line, repaired);
             const int plain = SignsOfMixUp(line);
             plainSigns += plain;
+            // A word of the dictionaries made out of a word of a line that
+            // shows no sign and is flawless in the language it reads as,
+            // with a letter that language lacks, is that language's word
+            // the dictionaries do not hold: Lithuanian "guža" is no Slovak
+            // "guľa".
+            bool foreignToLine = false;
+            if (plain == 0 && words.mended > 0) {
+                const int language = BestLanguage(line);
+                foreignToLine =
+                    ForeignLetters(line, language) == 0 && ForeignLetters(repaired, language) > 0;
+                if (foreignToLine) {
+                    words = WordChanges{0, words.spoiled};
+                }
+            }
             // A letter standing alone, where only letters speak, says
             // nothing: Ě alone is as good ISO 8859-2 as Ì is ISO 8859-1.
             // Such a line goes only with a repair other lines speak for.
             const bool lettersAlone =
                 plain == 0 && words.mended == 0 && ChangesOnlyLettersAlone(line, repaired);
-            if (lettersAlone) {
+            if (lettersAlone || foreignToLine) {
                 // speaks not for the repair
             } else if (plain > 0) {
                 own += plain;

@@ -94,27 +94,24 @@ env -u DISPLAY -u WAYLAND_DISPLAY "$root/bin/iso8859-2-table" --pdf "$work/page.
 # The entry's own Exec line, not its action's.
 exec_line=$(sed -n 's/^Exec=//p' "$root/share/applications/$app_id.desktop" | head -n 1)
 start_xvfb "$work"
-PATH=$root/bin:$PATH $exec_line &
-app_pid=$!
-for _ in $(seq 1 200); do
-    window=$(xdotool search --onlyvisible --name '^ISO 8859-2 table$' 2>/dev/null | head -n 1) || true
-    [ -n "$window" ] && break
-    kill -0 "$app_pid" 2>/dev/null || fail "the program ended at start"
-    sleep 0.05
-done
-[ -n "$window" ] || fail "no window from the desktop entry's Exec line"
+# Starts an Exec line as a launcher would and waits for its window, named
+# as the pattern says; the program is left running in app_pid.
+start_and_wait() {
+    local line=$1 title=$2 what=$3 window=""
+    PATH=$root/bin:$PATH $line &
+    app_pid=$!
+    for _ in $(seq 1 200); do
+        window=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -n 1) || true
+        [ -n "$window" ] && return 0
+        kill -0 "$app_pid" 2>/dev/null || fail "the program of the $what ended at start"
+        sleep 0.05
+    done
+    fail "no window from the $what"
+}
+start_and_wait "$exec_line" '^ISO 8859-2 table$' "desktop entry's Exec line"
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 # The desktop action's repair window, from its module where the package put it.
 action_line=$(sed -n 's/^Exec=\(.*--open\)$/\1/p' "$root/share/applications/$app_id.desktop" | head -n 1)
-PATH=$root/bin:$PATH $action_line &
-app_pid=$!
-window=""
-for _ in $(seq 1 200); do
-    window=$(xdotool search --onlyvisible --name '^Repair text' 2>/dev/null | head -n 1) || true
-    [ -n "$window" ] && break
-    kill -0 "$app_pid" 2>/dev/null || fail "the repair window's program ended at start"
-    sleep 0.05
-done
-[ -n "$window" ] || fail "no repair window from the desktop action's Exec line"
+start_and_wait "$action_line" '^Repair text' "desktop action's Exec line"
 echo "package: lintian, files, validators and start from the desktop entry all fine"

@@ -68,6 +68,9 @@ private:
     void Press(QPoint At);
     // Waits until Orca's words since the last call hold Text.
     bool Hears(const QString &Text, QString &Said);
+    // The folder of a Czech locale compiled for the session, or an empty
+    // text when it could not be.
+    QString CzechLocales() const;
     // The session's clipboard text.
     QString Clipboard() const;
     // Opens the copy menu with the Menu key; false when it did not show.
@@ -397,10 +400,8 @@ void TestOrca::aGarbledTextIsExplainedAndCopiedRepaired() {
 // its language.
 void TestOrca::aCzechWindowIsSpokenInCzech() {
     session->EndProgram();
-    const QString locales = session->Home() + QStringLiteral("/locales");
-    QVERIFY(QDir().mkpath(locales));
-    const QString failed = CompileLocales(locales, {"cs_CZ"});
-    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    const QString locales = CzechLocales();
+    QVERIFY(!locales.isEmpty());
     const Catalogue cs =
         ReadCatalogue(QStringLiteral(SOURCE_DIR "/translations/iso8859-2-table_cs.ts"));
     Speech();
@@ -450,10 +451,8 @@ void TestOrca::theRepairWindowSpeaksItsStatusAndSpots() {
 // facts' words, in the session's language too.
 void TestOrca::aCzechRepairWindowSpeaksCzech() {
     session->EndProgram();
-    const QString locales = session->Home() + QStringLiteral("/locales");
-    QVERIFY(QDir().mkpath(locales));
-    const QString failed = CompileLocales(locales, {"cs_CZ"});
-    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    const QString locales = CzechLocales();
+    QVERIFY(!locales.isEmpty());
     const Catalogue cs =
         ReadCatalogue(QStringLiteral(SOURCE_DIR "/translations/iso8859-2-table_cs.ts"));
     const QString file = session->Home() + QStringLiteral("/garbled.txt");
@@ -469,6 +468,19 @@ void TestOrca::aCzechRepairWindowSpeaksCzech() {
     QVERIFY2(Hears(cs.Translation("MixUp", "%1 read as %2").arg("UTF-8", "Windows-1250"), said),
              qPrintable(said));
     session->EndProgram();
+}
+
+QString TestOrca::CzechLocales() const {
+    const QString locales = session->Home() + QStringLiteral("/locales");
+    if (!QDir().mkpath(locales)) {
+        return {};
+    }
+    const QString failed = CompileLocales(locales, {"cs_CZ"});
+    if (!failed.isEmpty()) {
+        qWarning("%s", qPrintable(failed));
+        return {};
+    }
+    return locales;
 }
 
 QTEST_GUILESS_MAIN(TestOrca)

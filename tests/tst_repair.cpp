@@ -596,8 +596,21 @@ void TestRepair::forbiddenRepairs_data() {
         "dzvakt dzvakt dzvakt dzvakt dzvakt dzvakt dzvakt dzvakt sąauginis dzvakt superfosfatas "
         "imtis tryškinti studentija valda šalitvorė");
     // A word of the dictionaries with a letter foreign to the line's language.
-    add(language, "Lithuanian, a Slovak word in a Lithuanian line",
-        "stagarynas festivalis geologinis guža", "stagarynas festivalis geologinis guža");
+    for (const char *text :
+         {"stagarynas festivalis geologinis guža",
+          "stagarynas festivalis geologinis guža valda "
+          "valda valda valda",
+          "arkivyskupas deficitas deficitas kvykt guža darbingas koloidinis deficitas"}) {
+        add(language, "Lithuanian, a Slovak word in a Lithuanian line", text, text);
+    }
+    for (const char *text :
+         {"apelable tomista tomista tomista inoperable tomista petofièira tomista",
+          "apelable tomista tomista tomista tomista tomista idrobiologista inoperable tomista "
+          "petofièira tomista",
+          "apelable tomista jutge tomista inoperable tomista petofièira tomista tomista inoperable "
+          "ni azimutada tomista"}) {
+        add(language, "Occitan, a letter the line's language lacks", text, text);
+    }
     // A word with a telling letter that no dictionary holds.
     add(language, "Lithuanian, no word the dictionaries know",
         "dzvakt dzvakt dzvakt dzvakt dzvakt dzvakt dzvakt dzvakt sąauginis dzvakt superfosfatas "

@@ -57,6 +57,14 @@ int main(int argc, char **argv) {
     for (size_t i = 0; i < hashes.size(); ++i) {
         out << (hashes[i] & 0xFFFF) << (i % 16 == 15 ? ",\n" : ",");
     }
-    out << "};\n";
+    // The languages whose every word is known: each dictionary's name
+    // begins with its language's code ("cs_CZ.dic").
+    out << "};\nconst char *const KnownWordLanguages[] = {";
+    for (int i = 2; i < argc; ++i) {
+        std::string name(argv[i]);
+        name = name.substr(name.find_last_of('/') + 1);
+        out << '"' << name.substr(0, name.find_first_of("_.")) << "\", ";
+    }
+    out << "nullptr};\n";
     return out ? 0 : 1;
 }

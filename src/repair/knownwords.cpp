@@ -1,6 +1,7 @@
 #include "repair/knownwords.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "repair/words.h"
 
@@ -10,7 +11,17 @@ namespace repair {
 // are, not every value a second time.
 extern const uint32_t KnownWordStarts[65537];
 extern const uint16_t KnownWordLows[];
+extern const char *const KnownWordLanguages[];
 #include "wordlist.inc"
+
+bool KnowsEveryWordOf(const char *Language) {
+    for (const char *const *code = KnownWordLanguages; *code != nullptr; ++code) {
+        if (std::strcmp(*code, Language) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
 
 bool KnownWord(std::u32string_view Word) {
     // A letter alone is a word in some dictionaries, and tells nothing.

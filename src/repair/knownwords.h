@@ -42,6 +42,10 @@ constexpr uint32_t WordHash(std::u32string_view Word) {
 // the languages. Any other word is not known.
 bool KnownWord(std::u32string_view Word);
 
+// Whether KnownWord knows every word of Language ("cs"), so that a word
+// of its letters it does not know is none of that language's.
+bool KnowsEveryWordOf(const char *Language);
+
 // What a repair that keeps every character's place does to Line's words.
 struct WordChanges {
     int mended = 0;   // from no known word into a known one

@@ -355,15 +355,14 @@ std::optional<Mending> Mends(std::u32string_view Text, std::u32string_view Repai
             const int plain = SignsOfMixUp(line);
             plainSigns += plain;
             // A word of the dictionaries made out of a word of a line that
-            // shows no sign and is flawless in the language it reads as,
-            // with a letter that language lacks, is that language's word
-            // the dictionaries do not hold: Lithuanian "guža" is no Slovak
-            // "guľa".
+            // shows no sign and may be written in a language whose words
+            // they do not all hold is no evidence: the word may be that
+            // language's. Lithuanian "guža" is no Slovak "guľa".
             bool foreignToLine = false;
             if (plain == 0 && words.mended > 0) {
-                const int language = BestLanguage(line);
-                foreignToLine =
-                    ForeignLetters(line, language) == 0 && ForeignLetters(repaired, language) > 0;
+                for (const int language : FlawlessLanguages(line)) {
+                    foreignToLine = foreignToLine || !KnowsEveryWordOf(LanguageCode(language));
+                }
                 if (foreignToLine) {
                     words = WordChanges{0, words.spoiled};
                 }
@@ -427,10 +426,15 @@ std::optional<Mending> Mends(std::u32string_view Text, std::u32string_view Repai
                         lineGain > Weigh.lettersAloneLineGainPerCharacter * long(said.size());
                     // Nor where the repair's language lacks a letter of
                     // the rest of the line ("šalitvorė" says Lithuanian),
+                    // or the language the line's words read as, each
+                    // counted once, one the repair brings in (Occitan
+                    // "petofièira" among "tomista" repeated is no
+                    // Croatian-looking "petofičira"),
                     // nor where it makes a word with a telling letter that
                     // the dictionaries holding all of them lack
                     // (Lithuanian "sąauginis" is no "sšauginis").
                     const bool ownLetters = ForeignLetters(repaired, BestLanguage(repaired)) == 0 &&
+                                            ForeignLetters(repaired, BestLanguage(said)) == 0 &&
                                             !MakesUnknownTellingWord(line, repaired);
                     if (ownLetters &&
                         (wordsGain > Weigh.lettersAloneWordGain * changed || lineSpeaks)) {

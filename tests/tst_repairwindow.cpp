@@ -46,8 +46,8 @@ QByteArray InParts() {
 }
 
 // The rows of text the repair window's list of spots shows in Shot, a
-// picture of the window: the middle height of each band of ink in the white
-// box at the foot of the window, across its width but for the frame. A
+// picture of the window: the middle height of each band of ink taller than
+// accents in the white box at the foot of the window, across its width but for the frame. A
 // selected row would end the box: it is for a list with none.
 QList<int> SpotListRows(const QImage &Shot) {
     const QImage image = Shot.convertToFormat(QImage::Format_RGB32);
@@ -71,7 +71,11 @@ QList<int> SpotListRows(const QImage &Shot) {
         if (ink && start < 0) {
             start = y;
         } else if (!ink && start >= 0) {
-            rows << (start + y - 1) / 2;
+            // A band of a pixel or two is accents above a row, apart from it
+            // in some fonts (Nimbus Mono PS).
+            if (y - start > 3) {
+                rows << (start + y - 1) / 2;
+            }
             start = -1;
         }
     }

@@ -686,6 +686,19 @@ void TestRepair::forbiddenRepairs_data() {
     add("one reading fits", "a lost byte that would make a capital alone, left",
         "Ĺ\uFFFD a legjobb barĂˇtom mĂˇr ĂłvodĂˇs korunk Ăłta.",
         "Ĺ\uFFFD a legjobb barátom már óvodás korunk óta.");
+    add("one reading fits", "a byte shown as U+FFFD after a lead, one letter of the line's",
+        "Vsako jutro teÄ\uFFFDem okoli jezera.", "Vsako jutro tečem okoli jezera.");
+    add("one reading fits", "a byte shown as U+FFFD, a capital alone that is a word",
+        "Å\uFFFD a legjobb barÃ¡tom", "Ő a legjobb barátom");
+    add("one reading fits", "a sentence starts with a capital",
+        "Ä\uFFFDak je zaboravio biljeĹľnicu kod kuÄ‡e.", "Đak je zaboravio bilježnicu kod kuće.");
+    add("one reading fits", "a sentence starts with a capital, none of the line's",
+        "Ä\uFFFDon mi se odlijepio od cipele.", "Ä\uFFFDon mi se odlijepio od cipele.");
+    add("one reading fits", "a damaged word judged in its line, where č and Đ both fit",
+        "Zimi Ä\uFFFDesto pada snijeg, a ceste su skliske.",
+        "Zimi Ä\uFFFDesto pada snijeg, a ceste su skliske.");
+    add(alone, "a word of the dictionaries in a line that may be foreign, its letters speak",
+        "Sunce je izaąlo iza brda.", "Sunce je izašlo iza brda.");
     add(language, "a one-letter word speaks for no letters, a no-break space made plain",
         "Ĺ ibenik je ljeti pun turista.", "Ĺ ibenik je ljeti pun turista.");
     // Still repaired: what the rules let through.

@@ -105,31 +105,46 @@ bool FitsCase(std::u32string_view Before, char32_t Point, std::u32string_view Ga
     if (IsUpper(Point)) {
         return !smallBefore && !(smallAfter && capitalBefore);
     }
+    // A sentence starts with a capital: "Ä\uFFFDon mi se odlijepio" is
+    // Croatian Đon, not čon.
+    size_t back = Before.size();
+    while (back > 0 && Before[back - 1] == U' ') {
+        --back;
+    }
+    const bool startsSentence = back == 0 || Before[back - 1] == U'.' || Before[back - 1] == U'!' ||
+                                Before[back - 1] == U'?' || Before[back - 1] == U'\n';
+    if (startsSentence && (back == 0 || back < Before.size())) {
+        return false;
+    }
     return !(capitalBefore && capitalAfter) && !(capitalsBefore && !smallAfter);
 }
 
 // Whether Point fits there in Language too: a letter of its own, and not
 // at the start of a word where no word of it has the letter ("Ńódka").
 bool FitsHere(std::u32string_view Before, char32_t Point, std::u32string_view Garbled, size_t Next,
-              int Language) {
+              int Language, bool Lost) {
     if (Language < 0 || !FitsCase(Before, Point, Garbled, Next)) {
         return false;  // with no language known yet, nothing is guessed
     }
     if (!IsLatinLetter(Point)) {
         return true;
     }
-    // A capital alone is no word: "Ĺ etali" is Šetali with its no-break
-    // space made plain, not "Š etali" with it lost.
+    // A capital alone is seldom a word: "Ĺ etali" is Šetali with its
+    // no-break space made plain, not "Š etali" with it lost. Where the
+    // byte was shown as U+FFFD, it is the only way: Hungarian Ő.
     const bool starts = Before.empty() || IsWordBreak(Before.back());
-    if (starts && IsUpper(Point) && (Next >= Garbled.size() || IsWordBreak(Garbled[Next]))) {
+    if (Lost && starts && IsUpper(Point) &&
+        (Next >= Garbled.size() || IsWordBreak(Garbled[Next]))) {
         return false;
     }
     return NativeLetter(Point, Language) &&
            !(starts && ForeignLetters(std::u32string{U' ', Point}, Language) > 0);
 }
 
-std::optional<DamagedRepair> Restore(std::u32string_view Garbled, Charset Read, int Language) {
+std::optional<DamagedRepair> Restore(std::u32string_view Garbled, Charset Read, int Language,
+                                     std::u32string_view Before) {
     DamagedRepair repair;
+    repair.text = Before;
     size_t at = 0;
     while (at < Garbled.size()) {
         const char32_t c = Garbled[at];
@@ -150,11 +165,12 @@ std::optional<DamagedRepair> Restore(std::u32string_view Garbled, Charset Read, 
             char32_t point;
             size_t next;
             bool guessed;
+            bool lost;  // a byte gone, not one shown as U+FFFD
         };
         std::vector<Candidate> candidates;
         const std::vector<unsigned char> undefined = UndefinedBytes(Read, c);
-        const std::function<void(std::vector<unsigned char> &, size_t, bool)> fill =
-            [&](std::vector<unsigned char> &Bytes, size_t Next, bool Guessed) {
+        const std::function<void(std::vector<unsigned char> &, size_t, bool, bool)> fill =
+            [&](std::vector<unsigned char> &Bytes, size_t Next, bool Guessed, bool Lost) {
                 if (int(Bytes.size()) == length) {
                     const char32_t point = CodePointOf(Bytes);
                     if (point == 0) {
@@ -172,17 +188,18 @@ std::optional<DamagedRepair> Restore(std::u32string_view Garbled, Charset Read, 
                         context += Garbled[after];
                     }
                     candidates.push_back({Language < 0 ? Cost(context) : CostIn(context, Language),
-                                          point, Next, Guessed});
+                                          point, Next, Guessed, Lost});
                     return;
                 }
                 for (const Way &way : WaysAt(Garbled, Next, Read, undefined)) {
                     Bytes.push_back(way.byte);
-                    fill(Bytes, Next + way.takes, Guessed || way.guessed);
+                    fill(Bytes, Next + way.takes, Guessed || way.guessed,
+                         Lost || (way.guessed && way.takes == 0));
                     Bytes.pop_back();
                 }
             };
         std::vector<unsigned char> bytes{static_cast<unsigned char>(lead)};
-        fill(bytes, at + 1, false);
+        fill(bytes, at + 1, false, false);
         if (candidates.empty()) {
             return std::nullopt;
         }
@@ -197,7 +214,7 @@ std::optional<DamagedRepair> Restore(std::u32string_view Garbled, Charset Read, 
                                         [&](const Candidate &C) {
                                             return C.guessed &&
                                                    !FitsHere(repair.text, C.point, Garbled, C.next,
-                                                             Language);
+                                                             Language, C.lost);
                                         }),
                          candidates.end());
         std::vector<Standing> standings;
@@ -232,26 +249,40 @@ std::optional<DamagedRepair> Restore(std::u32string_view Garbled, Charset Read, 
             // No one reading: the garbled character stays.
             repair.text += c;
             ++repair.left;
+            repair.leftShown += at + 1 < Garbled.size() && Garbled[at + 1] == Replacement;
             ++at;
         }
     }
     if (repair.restored == 0 && repair.left == 0) {
         return std::nullopt;
     }
+    repair.text.erase(0, Before.size());
     return repair;
 }
 
 }  // namespace
 
-std::optional<DamagedRepair> UngarbleDamaged(std::u32string_view Garbled, Charset Read) {
+std::optional<DamagedRepair> UngarbleDamaged(std::u32string_view Garbled, Charset Read,
+                                             std::u32string_view Before,
+                                             std::u32string_view After) {
     // The text's language, from a first pass that guesses nothing (a guess
     // would speak for its own language: Ő for Hungarian where Ř was lost),
-    // tells each guess in the second.
-    const std::optional<DamagedRepair> first = Restore(Garbled, Read, -1);
+    // tells each guess in the second; so do the words around a word, which
+    // alone tells little ("Ä\uFFFDak" is čak or Đak).
+    const std::optional<DamagedRepair> first = Restore(Garbled, Read, -1, Before);
     if (!first) {
         return std::nullopt;
     }
-    return Restore(Garbled, Read, BestLanguage(first->text));
+    // What stays unreadable says nothing of it: "Ĺ\uFFFD a legjobb" is
+    // Hungarian Ő.
+    std::u32string text(Before);
+    for (const char32_t c : first->text) {
+        if (c != Replacement) {
+            text += c;
+        }
+    }
+    text.append(After);
+    return Restore(Garbled, Read, BestLanguage(text), Before);
 }
 
 }  // namespace repair

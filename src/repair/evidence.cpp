@@ -45,8 +45,13 @@ const std::array<unsigned char, RolesEnd> &ByteRoles() {
     return roles;
 }
 
+// A byte Windows-1250 or Windows-1252 leaves undefined, which a reader
+// shows as U+FFFD: a continuation of either ("teÄ\uFFFDem" is tečem).
+constexpr char32_t Replacement = 0xFFFD;
+constexpr unsigned ReplacedContinuation = 0x10 | 0x80;
+
 unsigned RoleOf(char32_t C) {
-    return C < RolesEnd ? ByteRoles()[C] : 0;
+    return C < RolesEnd ? ByteRoles()[C] : C == Replacement ? ReplacedContinuation : 0;
 }
 
 // Symbols that stand before a word: "¿Qué", "µm", "°C".
@@ -167,12 +172,14 @@ size_t GarbledSequenceAt(std::u32string_view Line, size_t At) {
         }
         char32_t c = char32_t(first) & (length == 2 ? 0x1F : length == 3 ? 0x0F : 0x07);
         bool whole = true;
+        bool replaced = false;  // what it stood for is gone, but not that it was one
         for (size_t i = 1; i < length && whole; ++i) {
             whole = RoleOf(Line[At + i]) & (0x10u << r);
-            c = c << 6 | (char32_t(ByteIn(Line[At + i], Reads[r])) & 0x3F);
+            replaced = replaced || Line[At + i] == Replacement;
+            c = c << 6 | (replaced ? 0 : char32_t(ByteIn(Line[At + i], Reads[r])) & 0x3F);
         }
-        const bool plausible =
-            (c >= 0xA0 && c < 0x250) || (c >= 0x2010 && c <= 0x2044) || c == 0x20AC || c == 0x2122;
+        const bool plausible = replaced || (c >= 0xA0 && c < 0x250) ||
+                               (c >= 0x2010 && c <= 0x2044) || c == 0x20AC || c == 0x2122;
         if (whole && plausible) {
             return length;
         }
@@ -208,10 +215,9 @@ int SignsOfMixUp(std::u32string_view Line, int Language) {
 }
 
 bool LooksGarbled(std::u32string_view Text) {
-    const auto &roles = ByteRoles();
     unsigned previous = 0;
     for (const char32_t c : Text) {
-        const unsigned role = c < RolesEnd ? roles[c] : 0;
+        const unsigned role = RoleOf(c);
         if ((previous & 0x0F) & (role >> 4)) {
             return true;
         }
@@ -249,7 +255,7 @@ size_t GarbledUtf8At(std::string_view Text, size_t From) {
             at += 3;
             continue;
         }
-        const unsigned role = c < RolesEnd ? roles[c] : 0;
+        const unsigned role = c < RolesEnd ? roles[c] : c == Replacement ? ReplacedContinuation : 0;
         if ((previous & 0x0F) & (role >> 4)) {
             return start;
         }

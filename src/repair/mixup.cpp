@@ -151,10 +151,11 @@ Finding DiagnoseText(std::u32string_view Text, std::u32string *Repaired,
     struct Contender {
         Finding how;
         std::u32string text;
+        int leftShown;  // damaged characters left that show as signs
     };
     std::vector<Contender> contenders;
     std::vector<Standing> standings;
-    const auto consider = [&](std::u32string &&Candidate, const Finding &How) {
+    const auto consider = [&](std::u32string &&Candidate, const Finding &How, int LeftShown = 0) {
         const long cost = Cost(Candidate);
         // Only a repair that keeps each character's place can make words
         // known and so be let off some of the margin.
@@ -174,11 +175,13 @@ Finding DiagnoseText(std::u32string_view Text, std::u32string *Repaired,
         }
         // What damage undone leaves as it came is a sign in any language,
         // whatever the letters around make of it ("Ĺ" is Slovak): damaged
-        // repairs are ranked by the signs any text shows and those.
-        const long signs =
-            How.restored + How.left > 0 ? SignsOfMixUp(Candidate) + How.left : mending->signsLeft;
+        // repairs are ranked by the signs any text shows and those, each
+        // counted once.
+        const long signs = How.restored + How.left > 0
+                               ? SignsOfMixUp(Candidate) + How.left - LeftShown
+                               : mending->signsLeft;
         standings.push_back({signs, mending->wordsMended, cost});
-        contenders.push_back({How, std::move(Candidate)});
+        contenders.push_back({How, std::move(Candidate), LeftShown});
     };
     const auto rank = [&] {
         return Rank(standings, Weigh.tieMargin,
@@ -199,12 +202,14 @@ Finding DiagnoseText(std::u32string_view Text, std::u32string *Repaired,
             // Perhaps UTF-8 read once, then damaged on the way.
             std::optional<DamagedRepair> damaged = UngarbleDamaged(Text, reading.read);
             if (damaged && damaged->restored + damaged->left > 0) {
-                consider(std::move(damaged->text), {Finding::Kind::MixedUp,
-                                                    reading,
-                                                    Charset::Utf8,
-                                                    {},
-                                                    damaged->restored,
-                                                    damaged->left});
+                consider(std::move(damaged->text),
+                         {Finding::Kind::MixedUp,
+                          reading,
+                          Charset::Utf8,
+                          {},
+                          damaged->restored,
+                          damaged->left},
+                         damaged->leftShown);
             }
         }
     }
@@ -230,10 +235,12 @@ Finding DiagnoseText(std::u32string_view Text, std::u32string *Repaired,
     Finding best;
     std::u32string bestText;
     long bestSigns = 0;
+    long bestShown = 0;
     if (ranking.best) {
         best = contenders[*ranking.best].how;
         bestText = std::move(contenders[*ranking.best].text);
         bestSigns = standings[*ranking.best].signsLeft;
+        bestShown = contenders[*ranking.best].leftShown;
     }
     const bool tied = !ranking.tied.empty();
     contenders.clear();
@@ -269,7 +276,7 @@ Finding DiagnoseText(std::u32string_view Text, std::u32string *Repaired,
     // ("biljeıĵnicu").
     const bool leavesSigns =
         best.kind == Finding::Kind::MixedUp &&
-        ((bestSigns > 0 && SignsOfMixUp(bestText) > 0) ||
+        ((bestSigns > 0 && SignsOfMixUp(bestText) > bestShown) ||
          (best.restored + best.left > 0 && !LinesFitTheirLanguage(Text, bestText)));
     // And where damage undone leaves signs in the language of the repair,
     // the word-by-word repair wins if it leaves fewer: "ÄšÂ\u00A0etali"

@@ -189,7 +189,8 @@ StretchRepair RepairStretch(std::u32string_view Before, std::u32string_view Stre
             if (reading.times != 1) {
                 continue;
             }
-            std::optional<DamagedRepair> candidate = UngarbleDamaged(Stretch, reading.read);
+            std::optional<DamagedRepair> candidate =
+                UngarbleDamaged(Stretch, reading.read, Before, After);
             if (!candidate || candidate->restored + candidate->left == 0) {
                 continue;
             }
@@ -239,7 +240,7 @@ void RepairLine(std::u32string_view Line, size_t LineIndex, std::u32string &Out,
             if (repair == StretchRepair::Left) {
                 Out += word.substr(0, first);
                 const std::u32string_view inner = word.substr(first, last - first);
-                repair = RepairStretch(Out, inner, word.substr(last), Out, Done, left.repairs);
+                repair = RepairStretch(Out, inner, Line.substr(at + last), Out, Done, left.repairs);
                 if (repair != StretchRepair::Repaired) {
                     Out += inner;
                 }

@@ -357,7 +357,9 @@ std::optional<Mending> Mends(std::u32string_view Text, std::u32string_view Repai
             // A word of the dictionaries made out of a word of a line that
             // shows no sign and may be written in a language whose words
             // they do not all hold is no evidence: the word may be that
-            // language's. Lithuanian "guža" is no Slovak "guľa".
+            // language's. Lithuanian "guža" is no Slovak "guľa". Its letters
+            // alone may still speak, as in any line that shows no sign
+            // ("izaąlo" among Croatian words is izašlo).
             bool foreignToLine = false;
             if (plain == 0 && words.mended > 0) {
                 for (const int language : FlawlessLanguages(line)) {
@@ -372,7 +374,7 @@ std::optional<Mending> Mends(std::u32string_view Text, std::u32string_view Repai
             // Such a line goes only with a repair other lines speak for.
             const bool lettersAlone =
                 plain == 0 && words.mended == 0 && ChangesOnlyLettersAlone(line, repaired);
-            if (lettersAlone || foreignToLine) {
+            if (lettersAlone) {
                 // speaks not for the repair
             } else if (plain > 0) {
                 own += plain;

@@ -697,6 +697,16 @@ void TestRepair::forbiddenRepairs_data() {
     add("one reading fits", "a damaged word judged in its line, where č and Đ both fit",
         "Zimi Ä\uFFFDesto pada snijeg, a ceste su skliske.",
         "Zimi Ä\uFFFDesto pada snijeg, a ceste su skliske.");
+    add("one reading fits", "a no-break space made plain after a lead alone",
+        "Ĺ el je po vodo k vodnjaku.", "Šel je po vodo k vodnjaku.");
+    add("one reading fits", "a no-break space made plain after a lead alone, Windows-1252",
+        "Å el je po vodo k vodnjaku.", "Šel je po vodo k vodnjaku.");
+    add(language, "a letter named alone before a word", "Ĺ je písmeno slovenskej abecedy.",
+        "Ĺ je písmeno slovenskej abecedy.");
+    add(language, "a Norwegian word of one letter", "Å lese er gøy, sa hun.",
+        "Å lese er gøy, sa hun.");
+    add(alone, "UTF-8 read as one of two code pages: the one that makes a word",
+        "Ľúbim ťa viac, než si myslĂ­ĹĄ.", "Ľúbim ťa viac, než si myslíš.");
     add(alone, "a word of the dictionaries in a line that may be foreign, its letters speak",
         "Sunce je izaąlo iza brda.", "Sunce je izašlo iza brda.");
     add(language, "a one-letter word speaks for no letters, a no-break space made plain",

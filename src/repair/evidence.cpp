@@ -226,6 +226,17 @@ bool LooksGarbled(std::u32string_view Text) {
     return false;
 }
 
+bool LeadStandsAlone(std::u32string_view Text) {
+    for (size_t i = 0; i + 2 < Text.size(); ++i) {
+        if ((RoleOf(Text[i]) & 0x0F) && IsUpper(Text[i]) && IsLatinLetter(Text[i]) &&
+            (i == 0 || IsWordBreak(Text[i - 1])) && Text[i + 1] == U' ' &&
+            IsLatinLetter(Text[i + 2]) && !IsUpper(Text[i + 2])) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool LooksGarbledUtf8(std::string_view Text) {
     return GarbledUtf8At(Text, 0) != std::string_view::npos;
 }

@@ -42,6 +42,11 @@ bool StuckToWord(std::u32string_view Line, size_t At);
 // UTF-8 as a single-byte code page.
 bool LooksGarbled(std::u32string_view Text);
 
+// Whether Text holds a capital standing alone before a space and a small
+// letter, which a reading of UTF-8 shows a lead byte as: "Ĺ el" may be Šel
+// with its no-break space made plain.
+bool LeadStandsAlone(std::u32string_view Text);
+
 // LooksGarbled for well-formed UTF-8, without decoding all of it: fine text
 // goes by at the speed of a scan.
 bool LooksGarbledUtf8(std::string_view Text);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "repair/words.h"
 
@@ -53,10 +54,63 @@ bool MicroUnit(std::u32string_view Word) {
 
 }  // namespace
 
+namespace {
+
+// The known words of Text between First and Last, widened to whole words.
+std::vector<std::u32string_view> KnownWordsOf(std::u32string_view Text, size_t First, size_t Last) {
+    while (First > 0 && !IsWordBreak(Text[First - 1])) {
+        --First;
+    }
+    while (Last < Text.size() && !IsWordBreak(Text[Last])) {
+        ++Last;
+    }
+    std::vector<std::u32string_view> known;
+    const std::u32string_view span = Text.substr(First, Last - First);
+    ForEachWord(span, [&](size_t At, size_t End) {
+        const WordSpan inner = InnerWord(span.substr(At, End - At));
+        const std::u32string_view word = span.substr(At + inner.first, inner.last - inner.first);
+        if (KnownWord(word)) {
+            known.push_back(word);
+        }
+    });
+    return known;
+}
+
+// ChangedWords for a repair that restores or takes characters away: the
+// words between the first and the last place where the two differ.
+WordChanges ChangedWordsAround(std::u32string_view Line, std::u32string_view Repaired) {
+    const size_t shorter = std::min(Line.size(), Repaired.size());
+    size_t same = 0;
+    while (same < shorter && Line[same] == Repaired[same]) {
+        ++same;
+    }
+    size_t tail = 0;
+    while (tail < shorter - same &&
+           Line[Line.size() - 1 - tail] == Repaired[Repaired.size() - 1 - tail]) {
+        ++tail;
+    }
+    const std::vector<std::u32string_view> was = KnownWordsOf(Line, same, Line.size() - tail);
+    const std::vector<std::u32string_view> is =
+        KnownWordsOf(Repaired, same, Repaired.size() - tail);
+    const auto among = [](const std::vector<std::u32string_view> &Words, std::u32string_view W) {
+        return std::find(Words.begin(), Words.end(), W) != Words.end();
+    };
+    WordChanges changes;
+    for (const std::u32string_view word : is) {
+        changes.mended += among(was, word) ? 0 : 1;
+    }
+    for (const std::u32string_view word : was) {
+        changes.spoiled += among(is, word) ? 0 : 1;
+    }
+    return changes;
+}
+
+}  // namespace
+
 WordChanges ChangedWords(std::u32string_view Line, std::u32string_view Repaired) {
     WordChanges changes;
     if (Line.size() != Repaired.size()) {
-        return changes;
+        return ChangedWordsAround(Line, Repaired);
     }
     for (size_t at = 0; at < Line.size();) {
         const auto space = [&](size_t I) {

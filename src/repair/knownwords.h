@@ -46,7 +46,8 @@ bool KnownWord(std::u32string_view Word);
 // of its letters it does not know is none of that language's.
 bool KnowsEveryWordOf(const char *Language);
 
-// What a repair that keeps every character's place does to Line's words.
+// What a repair does to Line's words: word by word where it keeps every
+// character's place, else the words around the places it changes.
 struct WordChanges {
     int mended = 0;   // from no known word into a known one
     int spoiled = 0;  // from a known word into no known one

@@ -157,9 +157,10 @@ Finding DiagnoseText(std::u32string_view Text, std::u32string *Repaired,
     std::vector<Standing> standings;
     const auto consider = [&](std::u32string &&Candidate, const Finding &How, int LeftShown = 0) {
         const long cost = Cost(Candidate);
-        // Only a repair that keeps each character's place can make words
-        // known and so be let off some of the margin.
-        if (cost >= asItStands && Candidate.size() != Text.size()) {
+        // Only a repair that keeps each character's place, or restores what
+        // was lost, can make words known and so be let off some of the
+        // margin ("Ĺ ibenik" is Šibenik, a name that reads badly).
+        if (cost >= asItStands && Candidate.size() != Text.size() && How.restored == 0) {
             return;
         }
         // A code page read for another changes letters alone: each it
@@ -188,16 +189,18 @@ Finding DiagnoseText(std::u32string_view Text, std::u32string *Repaired,
                     [&](size_t A, size_t B) { return contenders[A].text == contenders[B].text; });
     };
     // What was lost on the way is restored only where the text shows the
-    // mix-up itself, a lead and a continuation as a code page shows them:
-    // "Å vernal" is as likely a word "Å" as "Švernal" with its no-break space
-    // made plain.
+    // mix-up itself, a lead and a continuation as a code page shows them,
+    // or a lead alone before a space, which the verdict then weighs as
+    // letters: "Å vernal" is as likely a word "Å" as "Švernal" with its
+    // no-break space made plain, and only the words say which.
     const bool showsMixUp = LooksGarbled(Text);
+    const bool mayBeDamaged = showsMixUp || LeadStandsAlone(Text);
     for (const Reading &reading : KnownReadings()) {
         std::optional<std::u32string> repaired = Ungarble(Text, reading);
         if (repaired && *repaired != Text) {
             consider(std::move(*repaired),
                      {Finding::Kind::MixedUp, reading, Charset::Utf8, {}, 0, 0});
-        } else if (!repaired && showsMixUp && reading.written == Charset::Utf8 &&
+        } else if (!repaired && mayBeDamaged && reading.written == Charset::Utf8 &&
                    reading.times == 1) {
             // Perhaps UTF-8 read once, then damaged on the way.
             std::optional<DamagedRepair> damaged = UngarbleDamaged(Text, reading.read);

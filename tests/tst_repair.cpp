@@ -632,6 +632,8 @@ void TestRepair::forbiddenRepairs_data() {
         "palabra clave expandida coincide con una descripción o nombre de página "
         "entera.";
     add(language, "a typo's foreign letter in Spanish", typo, typo);
+    add(language, "a typo's foreign letter, the line writing the repair's",
+        "El niño tambień come pan.", "El niño tambień come pan.");
     // A garbled word in a good line is repaired alone.
     const char *alone = "a word alone";
     add(alone, "a word of the dictionaries beside it kept", "pouľi» na hľadanie",
@@ -705,6 +707,8 @@ void TestRepair::forbiddenRepairs_data() {
         "Ĺ je písmeno slovenskej abecedy.");
     add(language, "a Norwegian word of one letter", "Å lese er gøy, sa hun.",
         "Å lese er gøy, sa hun.");
+    add(alone, "one letter, the line writing the repair's", "Naša hèi se uči igrati klavir.",
+        "Naša hči se uči igrati klavir.");
     add(alone, "UTF-8 read as one of two code pages: the one that makes a word",
         "Ľúbim ťa viac, než si myslĂ­ĹĄ.", "Ľúbim ťa viac, než si myslíš.");
     add(alone, "a word of the dictionaries in a line that may be foreign, its letters speak",

@@ -180,6 +180,21 @@ std::u32string DistinctWords(std::u32string_view Line) {
     return words;
 }
 
+// Whether each letter Repaired brings into Text in place of another is one
+// Text has elsewhere.
+bool WritesAlready(std::u32string_view Text, std::u32string_view Repaired) {
+    if (Text.size() != Repaired.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < Text.size(); ++i) {
+        if (Text[i] != Repaired[i] &&
+            (!IsLatinLetter(Repaired[i]) || Text.find(Repaired[i]) == std::u32string_view::npos)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 Ranking Rank(const std::vector<Standing> &Candidates, long Margin,
@@ -335,6 +350,8 @@ std::optional<Mending> Mends(std::u32string_view Text, std::u32string_view Repai
     if (ForbiddenBy(Text, Repaired)) {
         return std::nullopt;
     }
+    const std::u32string_view wholeText = Text;
+    const std::u32string_view wholeRepaired = Repaired;
     long own = 0;     // the signs the changed lines show as they stand
     long before = 0;  // and in the language of their repair
     long after = 0;   // that the repair leaves
@@ -472,9 +489,12 @@ std::optional<Mending> Mends(std::u32string_view Text, std::u32string_view Repai
     }
     // And one letter alone, in a line no language holds all the letters
     // of, where no sign or word speaks for it, must read far better:
-    // "tambień", a typo in a Spanish page, is no "tambieñ".
+    // "tambień", a typo in a Spanish page, is no "tambieñ". Less so where
+    // the letter it brings in is one the text writes already: "hèi" beside
+    // "uči" is hči.
     if (plainSigns == 0 && mended == 0 && lettersStrange == 1) {
-        doubt = std::max(doubt, Weigh.oneLetterDoubt);
+        doubt = std::max(doubt, WritesAlready(wholeText, wholeRepaired) ? Weigh.oneLetterDoubt / 2
+                                                                        : Weigh.oneLetterDoubt);
     }
     return Mending{doubt - Weigh.wordCredit * mended, after, mended};
 }

@@ -713,8 +713,14 @@ void TestRepair::forbiddenRepairs_data() {
         "Ľúbim ťa viac, než si myslĂ­ĹĄ.", "Ľúbim ťa viac, než si myslíš.");
     add(alone, "a word of the dictionaries in a line that may be foreign, its letters speak",
         "Sunce je izaąlo iza brda.", "Sunce je izašlo iza brda.");
-    add(language, "a one-letter word speaks for no letters, a no-break space made plain",
-        "Ĺ ibenik je ljeti pun turista.", "Ĺ ibenik je ljeti pun turista.");
+    add("one reading fits", "a no-break space made plain: the word made is the dictionaries'",
+        "Ĺ ibenik je ljeti pun turista.", "Šibenik je ljeti pun turista.");
+    add(language,
+        "a one-letter word speaks for no letters, a no-break space made plain, in a line "
+        "that may be Danish",
+        "Å ibenik je ljeti pun turista.", "Å ibenik je ljeti pun turista.");
+    add(language, "a no-break space made plain: a short word of the dictionaries tells little",
+        "Písmeno Ĺ a písmeno Ľ.", "Písmeno Ĺ a písmeno Ľ.");
     // Still repaired: what the rules let through.
     const char *through = "let through";
     add(through, "ß among capitals is German", "STRAÃŸE", "STRAßE");

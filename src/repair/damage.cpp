@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "repair/evidence.h"
+#include "repair/knownwords.h"
 #include "repair/languagemodel.h"
 #include "repair/symbols.h"
 #include "repair/verdict.h"
@@ -119,6 +120,31 @@ bool FitsCase(std::u32string_view Before, char32_t Point, std::u32string_view Ga
     return !(capitalBefore && capitalAfter) && !(capitalsBefore && !smallAfter);
 }
 
+// Whether Point, between what is repaired so far and the rest of Garbled
+// from Next, completes a word of the dictionaries of four letters or more,
+// the rest of it plain letters: the dictionaries speak louder than a
+// language told from a few words ("Ĺ ibenik je ljeti" reads as
+// Indonesian, and is Šibenik). Shorter words, "ša", tell too little.
+bool MakesKnownWord(std::u32string_view Before, char32_t Point, std::u32string_view Garbled,
+                    size_t Next) {
+    size_t first = Before.size();
+    while (first > 0 && !IsWordBreak(Before[first - 1])) {
+        --first;
+    }
+    std::u32string word(Before.substr(first));
+    word += Point;
+    for (size_t at = Next; at < Garbled.size() && !IsWordBreak(Garbled[at]); ++at) {
+        if (Garbled[at] >= 0x80) {
+            return false;  // not repaired yet
+        }
+        word += Garbled[at];
+    }
+    const WordSpan inner = InnerWord(word);
+    const std::u32string_view known =
+        std::u32string_view(word).substr(inner.first, inner.last - inner.first);
+    return known.size() >= 4 && KnownWord(known);
+}
+
 // Whether Point fits there in Language too: a letter of its own, and not
 // at the start of a word where no word of it has the letter ("Ńódka").
 bool FitsHere(std::u32string_view Before, char32_t Point, std::u32string_view Garbled, size_t Next,
@@ -136,6 +162,9 @@ bool FitsHere(std::u32string_view Before, char32_t Point, std::u32string_view Ga
     if (Lost && starts && IsUpper(Point) &&
         (Next >= Garbled.size() || IsWordBreak(Garbled[Next]))) {
         return false;
+    }
+    if (MakesKnownWord(Before, Point, Garbled, Next)) {
+        return true;
     }
     return NativeLetter(Point, Language) &&
            !(starts && ForeignLetters(std::u32string{U' ', Point}, Language) > 0);

@@ -210,6 +210,8 @@ private slots:
     void everyCharacterAloneStaysAsItIs();
     void legacySentencesAreToldApart_data();
     void legacySentencesAreToldApart();
+    void legacySentenceReadsAsWords_data();
+    void legacySentenceReadsAsWords();
     void shownTextMarksWhatCannotBeSeen();
 };
 
@@ -975,6 +977,60 @@ void TestRepair::legacySentencesAreToldApart() {
     qInfo("%d of %d sentences told apart", told, sentences);
     QVERIFY(sentences > 0);
     QVERIFY2(told * 100 >= sentences * 97, qPrintable(failures.join('\n')));
+}
+
+void TestRepair::legacySentenceReadsAsWords_data() {
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QByteArray>("codePage");  // as iconv names it
+    // Another code page reads a letter as a mark where a letter must stand.
+    QTest::newRow("dash for a letter at a line's start, ISO 8859-2")
+        << QStringLiteral("Đon mi se odlijepio od cipele.") << QByteArray("ISO-8859-2");
+    QTest::newRow("dash for a letter at a line's start, IBM 852")
+        << QStringLiteral("Đurđice cvatu u svibnju.") << QByteArray("CP852");
+    QTest::newRow("dash inside a word")
+        << QStringLiteral("Međutim, vlak je kasnio pola sata.") << QByteArray("CP852");
+    QTest::newRow("ellipsis before small letters")
+        << QStringLiteral("Ölwechsel und Reifenwechsel erledigen wir in einer Stunde.")
+        << QByteArray("MAC-CENTRALEUROPE");
+    QTest::newRow("no-break space inside a word")
+        << QStringLiteral("Kŕdeľ vtákov preletel ponad dedinu.") << QByteArray("CP852");
+    QTest::newRow("capital between a capital and a small letter")
+        << QStringLiteral("Ząb boli mnie od wczoraj wieczorem.") << QByteArray("CP852");
+    // The dictionaries speak: a word they do not know of a language whose
+    // words they all hold is a sign, each one they know a likelier text.
+    QTest::newRow("quotes that pair up but make no word")
+        << QStringLiteral("Ťažko povedať, kto má pravdu.") << QByteArray("ISO-8859-2");
+    QTest::newRow("a word known, a letter of the language unknown")
+        << QStringLiteral("Pre poľadovicu bola cesta cez sedlo zatvorená.") << QByteArray("CP1250");
+    QTest::newRow("a word known, no word of the other")
+        << QStringLiteral("Ząb boli mnie od wczoraj wieczorem.") << QByteArray("MAC-CENTRALEUROPE");
+    // Marks and words where they belong, which no other reading may beat.
+    QTest::newRow("dash between words")
+        << QStringLiteral("Vlak Praha–Brno jede každou hodinu.") << QByteArray("CP1250");
+    QTest::newRow("dash between small words")
+        << QStringLiteral("Trať Ústí–Děčín je uzavřená.") << QByteArray("CP1250");
+    QTest::newRow("ellipsis at a word's end")
+        << QStringLiteral("A pak přišla zima… a sníh.") << QByteArray("CP1250");
+    QTest::newRow("no-break space after a word of one letter")
+        << QStringLiteral("Byli jsme v\u00A0lese a\u00A0v\u00A0poli.") << QByteArray("ISO-8859-2");
+    QTest::newRow("no-break space after a word of one letter, Windows-1250")
+        << QStringLiteral("Šli jsme k\u00A0řece a\u00A0z\u00A0lesa.") << QByteArray("CP1250");
+    QTest::newRow("capitals of an abbreviation")
+        << QStringLiteral("Předseda ČSSD řekl, že ÚOHS rozhodl.") << QByteArray("CP852");
+    QTest::newRow("a word of another language known, a likelier text")
+        << QStringLiteral("Im Winter schneit es oft, und die Straßen sind glatt.")
+        << QByteArray("MAC-CENTRALEUROPE");
+}
+
+void TestRepair::legacySentenceReadsAsWords() {
+    QFETCH(QString, sentence);
+    QFETCH(QByteArray, codePage);
+    const std::optional<QByteArray> bytes =
+        ByIconv("UTF-8", codePage.constData(), sentence.toUtf8());
+    QVERIFY(bytes);
+    const Charset found = DiagnoseLegacy(bytes->toStdString());
+    QCOMPARE(Q(*Decode(bytes->toStdString(), found)),
+             QString::fromUtf8(*ByIconv(codePage.constData(), "UTF-8", *bytes)));
 }
 
 void TestRepair::shownTextMarksWhatCannotBeSeen() {

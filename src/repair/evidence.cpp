@@ -214,6 +214,30 @@ int SignsOfMixUp(std::u32string_view Line, int Language) {
     return SignsOfMixUp(Line) + ForeignLetters(Line, Language);
 }
 
+int LettersReadAsMarks(std::u32string_view Line) {
+    const auto small = [&](size_t I) {
+        return I < Line.size() && IsLatinLetter(Line[I]) && !IsUpper(Line[I]);
+    };
+    const auto space = [&](size_t I) { return I == 0 || IsWordBreak(Line[I - 1]); };
+    int marks = 0;
+    for (size_t i = 0; i < Line.size(); ++i) {
+        const char32_t c = Line[i];
+        if (c == U'–' || c == U'—' || c == U'…') {
+            // A dash joins words ("Praha–Brno") and an ellipsis ends one
+            // ("a pak…"); neither starts a word of small letters nor
+            // stands between two.
+            marks += small(i + 1) && (space(i) || small(i - 1)) ? 1 : 0;
+        } else if (c == 0xA0) {
+            // A word of one letter keeps to the next one ("v lese").
+            marks += small(i + 1) && i >= 2 && small(i - 1) && small(i - 2) ? 1 : 0;
+        } else if (c >= 0x80 && IsUpper(c) && IsLatinLetter(c)) {
+            // An abbreviation's capitals go on in capitals ("ÚOHS").
+            marks += i > 0 && IsLatinLetter(Line[i - 1]) && small(i + 1) ? 1 : 0;
+        }
+    }
+    return marks;
+}
+
 bool LooksGarbled(std::u32string_view Text) {
     unsigned previous = 0;
     for (const char32_t c : Text) {

@@ -38,6 +38,13 @@ int AliensInWords(std::u32string_view Line, int LeastLetters = 1);
 // line, and other quotes stand between letters in no text.
 bool StuckToWord(std::u32string_view Line, size_t At);
 
+// Marks and capitals a single-byte code page read for another puts where a
+// letter stands: a dash or an ellipsis between small letters ("Me–utim") or
+// before one at a word's start ("–on", "…lwechsel"), a no-break space
+// between small letters after a word of two or more ("vt kov"), and a
+// capital not of ASCII between a letter and a small one ("ZĄb").
+int LettersReadAsMarks(std::u32string_view Line);
+
 // Whether Text holds a lead followed by a continuation of one reading of
 // UTF-8 as a single-byte code page.
 bool LooksGarbled(std::u32string_view Text);

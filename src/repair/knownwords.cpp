@@ -107,6 +107,19 @@ WordChanges ChangedWordsAround(std::u32string_view Line, std::u32string_view Rep
 
 }  // namespace
 
+TellingWords TellingWordsOf(std::u32string_view Line) {
+    TellingWords words;
+    ForEachWord(Line, [&](size_t At, size_t End) {
+        const std::u32string_view token = Line.substr(At, End - At);
+        const WordSpan inner = InnerWord(token);
+        const std::u32string_view word = token.substr(inner.first, inner.last - inner.first);
+        if (word.size() >= 2 && HoldsTellingLetter(word)) {
+            (KnownWord(word) ? words.known : words.unknown) += 1;
+        }
+    });
+    return words;
+}
+
 WordChanges ChangedWords(std::u32string_view Line, std::u32string_view Repaired) {
     WordChanges changes;
     if (Line.size() != Repaired.size()) {

@@ -46,6 +46,14 @@ bool KnownWord(std::u32string_view Word);
 // of its letters it does not know is none of that language's.
 bool KnowsEveryWordOf(const char *Language);
 
+// How many of Line's words with a telling letter the dictionaries know, and
+// how many they do not.
+struct TellingWords {
+    int known = 0;
+    int unknown = 0;
+};
+TellingWords TellingWordsOf(std::u32string_view Line);
+
 // What a repair does to Line's words: word by word where it keeps every
 // character's place, else the words around the places it changes.
 struct WordChanges {

@@ -319,20 +319,31 @@ Finding DiagnoseText(std::u32string_view Text, std::u32string *Repaired,
 Charset DiagnoseLegacy(std::string_view Bytes) {
     // The code pages differ in a handful of letters: the one whose reading
     // shows the fewest signs of a mix-up in them, its letters in the
-    // language they fit best whatever its words, then the likeliest text.
+    // language they fit best whatever its words, and words of the
+    // dictionaries' languages they do not know; then the likeliest text,
+    // each word they know making it likelier ("Ząb", where IBM 852 reads
+    // "Złb").
     Charset best = Charset::Iso8859_2;
     std::pair<long, long> bestScore;
     for (const Charset charset : SingleByteCharsets) {
         // Every single-byte code page reads every byte.
         const std::u32string text = *Decode(Bytes, charset);
         long signs = 0;
+        long known = 0;
         for (std::u32string_view rest = text; !rest.empty();) {
             const size_t end = std::min(rest.find(U'\n'), rest.size());
             const std::u32string_view line = rest.substr(0, end);
-            signs += SignsOfMixUp(line) + FewestForeignLetters(line);
+            signs += SignsOfMixUp(line) + FewestForeignLetters(line) + LettersReadAsMarks(line);
+            // "«aľko poveda»" reads as a quote, but "Ťažko povedať" as words.
+            const TellingWords words = TellingWordsOf(line);
+            if (words.known + words.unknown > 0 &&
+                KnowsEveryWordOf(LanguageCode(OwnLanguage(line)))) {
+                signs += words.unknown;
+                known += words.known;
+            }
             rest.remove_prefix(std::min(end + 1, rest.size()));
         }
-        const std::pair<long, long> score(signs, Cost(text));
+        const std::pair<long, long> score(signs, Cost(text) - known * Weigh.wordCredit);
         if (charset == SingleByteCharsets[0] || score < bestScore) {
             best = charset;
             bestScore = score;

@@ -1020,6 +1020,14 @@ void TestRepair::legacySentenceReadsAsWords_data() {
     QTest::newRow("a word of another language known, a likelier text")
         << QStringLiteral("Im Winter schneit es oft, und die Straßen sind glatt.")
         << QByteArray("MAC-CENTRALEUROPE");
+    // Letters whose bytes happen to be UTF-8 of another script ("Poޡd",
+    // "DҠblova"), then a byte that is none: no broken UTF-8.
+    QTest::newRow("UTF-8 by chance, Mac Central European")
+        << QStringLiteral("Pořád nevím, jestli si mám koupit kolo, nebo koloběžku.")
+        << QByteArray("MAC-CENTRALEUROPE");
+    QTest::newRow("UTF-8 by chance, IBM 852")
+        << QStringLiteral("Ďáblova skála je oblíbeným cílem horolezců z okolí.")
+        << QByteArray("CP852");
 }
 
 void TestRepair::legacySentenceReadsAsWords() {
@@ -1028,9 +1036,13 @@ void TestRepair::legacySentenceReadsAsWords() {
     const std::optional<QByteArray> bytes =
         ByIconv("UTF-8", codePage.constData(), sentence.toUtf8());
     QVERIFY(bytes);
+    const QString decoded = QString::fromUtf8(*ByIconv(codePage.constData(), "UTF-8", *bytes));
     const Charset found = DiagnoseLegacy(bytes->toStdString());
-    QCOMPARE(Q(*Decode(bytes->toStdString(), found)),
-             QString::fromUtf8(*ByIconv(codePage.constData(), "UTF-8", *bytes)));
+    QCOMPARE(Q(*Decode(bytes->toStdString(), found)), decoded);
+    // And the file of it as the repair gives it.
+    const TextRepair repair = RepairText(bytes->toStdString() + '\n');
+    QCOMPARE(QString::fromStdString(repair.outcome.error), QString());
+    QCOMPARE(QString::fromStdString(repair.repaired), decoded + QLatin1Char('\n'));
 }
 
 void TestRepair::shownTextMarksWhatCannotBeSeen() {

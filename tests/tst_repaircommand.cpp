@@ -210,6 +210,17 @@ void TestRepairCommand::badInputIsReported_data() {
     QTest::newRow("invalid UTF-8 in the middle")
         << QString() << broken
         << QStringLiteral("invalid UTF-8 at byte %1").arg(broken.indexOf("\xC5 a"));
+    // Letters of another script or combining marks before the fault are
+    // UTF-8 all the same: only another script stuck to Latin letters is a
+    // code page's bytes that happen to be UTF-8.
+    const QByteArray cyrillic = QStringLiteral("Привет, мир!\nKon \u0436").toUtf8() + "\xC5 a\n";
+    QTest::newRow("invalid UTF-8 after another script")
+        << QString() << cyrillic
+        << QStringLiteral("invalid UTF-8 at byte %1").arg(cyrillic.indexOf("\xC5 a"));
+    const QByteArray decomposed = QStringLiteral("Ko\u0302n\u030C a ma").toUtf8() + "\xC5 a\n";
+    QTest::newRow("invalid UTF-8 after combining marks")
+        << QString() << decomposed
+        << QStringLiteral("invalid UTF-8 at byte %1").arg(decomposed.indexOf("\xC5 a"));
     QTest::newRow("a folder") << "." << QByteArray() << "is a directory";
     QTest::newRow("a missing file") << "missing.txt" << QByteArray() << "No such file or directory";
     // Opens, but no byte of it can be read, whoever runs the test.

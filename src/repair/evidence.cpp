@@ -238,6 +238,26 @@ int LettersReadAsMarks(std::u32string_view Line) {
     return marks;
 }
 
+bool Utf8ByChance(std::u32string_view Text) {
+    // Greek to N'Ko, the scripts of India to Mongolian, kana to Hangul:
+    // combining marks, Latin and symbols lie outside.
+    const auto otherScript = [](char32_t C) {
+        return (C >= 0x370 && C < 0x1AB0) || (C >= 0x1B00 && C < 0x1D00) ||
+               (C >= 0x3040 && C < 0xD800);
+    };
+    bool any = false;
+    for (size_t i = 0; i < Text.size(); ++i) {
+        if (Text[i] < 0x80) {
+            continue;
+        }
+        if (!otherScript(Text[i]) || !InLatinWord(Text, i)) {
+            return false;
+        }
+        any = true;
+    }
+    return any;
+}
+
 bool LooksGarbled(std::u32string_view Text) {
     unsigned previous = 0;
     for (const char32_t c : Text) {

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "repair/damage.h"
+#include "repair/evidence.h"
 #include "repair/parts.h"
 
 namespace repair {
@@ -140,7 +141,8 @@ private:
             // words left undecided.
             finding.restored = finding.left = finding.undecided = 0;
             undecided.clear();
-        } else if (!IsAscii(Lines.substr(0, valid))) {
+        } else if (!IsAscii(Lines.substr(0, valid)) &&
+                   !Utf8ByChance(*Decode(Lines.substr(0, valid), Charset::Utf8))) {
             // UTF-8 before the fault: broken UTF-8, not another encoding.
             return InvalidAt(valid);
         } else {

@@ -976,7 +976,7 @@ void TestRepair::legacySentencesAreToldApart() {
     }
     qInfo("%d of %d sentences told apart", told, sentences);
     QVERIFY(sentences > 0);
-    QVERIFY2(told * 100 >= sentences * 97, qPrintable(failures.join('\n')));
+    QVERIFY2(told * 100 >= sentences * 99, qPrintable(failures.join('\n')));
 }
 
 void TestRepair::legacySentenceReadsAsWords_data() {

@@ -245,15 +245,25 @@ bool Utf8ByChance(std::u32string_view Text) {
         return (C >= 0x370 && C < 0x1AB0) || (C >= 0x1B00 && C < 0x1D00) ||
                (C >= 0x3040 && C < 0xD800);
     };
+    const auto latin = [](char32_t C) { return (C >= U'0' && C <= U'9') || IsLatinLetter(C); };
     bool any = false;
-    for (size_t i = 0; i < Text.size(); ++i) {
-        if (Text[i] < 0x80) {
-            continue;
+    // Word by word, so that a long word is gone through once.
+    for (size_t at = 0; at < Text.size();) {
+        size_t end = at;
+        bool hasLatin = false;
+        bool beyondAscii = false;
+        while (end < Text.size() && !IsWordEdge(Text[end])) {
+            hasLatin = hasLatin || latin(Text[end]);
+            beyondAscii = beyondAscii || Text[end] >= 0x80;
+            ++end;
         }
-        if (!otherScript(Text[i]) || !InLatinWord(Text, i)) {
-            return false;
+        for (size_t i = at; i < end && beyondAscii; ++i) {
+            if (Text[i] >= 0x80 && (!otherScript(Text[i]) || !hasLatin)) {
+                return false;
+            }
+            any = any || Text[i] >= 0x80;
         }
-        any = true;
+        at = std::max(end, at + 1);
     }
     return any;
 }

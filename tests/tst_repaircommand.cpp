@@ -210,17 +210,21 @@ void TestRepairCommand::badInputIsReported_data() {
     QTest::newRow("invalid UTF-8 in the middle")
         << QString() << broken
         << QStringLiteral("invalid UTF-8 at byte %1").arg(broken.indexOf("\xC5 a"));
-    // Letters of another script or combining marks before the fault are
-    // UTF-8 all the same: only another script stuck to Latin letters is a
-    // code page's bytes that happen to be UTF-8.
-    const QByteArray cyrillic = QStringLiteral("Привет, мир!\nKon \u0436").toUtf8() + "\xC5 a\n";
-    QTest::newRow("invalid UTF-8 after another script")
-        << QString() << cyrillic
-        << QStringLiteral("invalid UTF-8 at byte %1").arg(cyrillic.indexOf("\xC5 a"));
-    const QByteArray decomposed = QStringLiteral("Ko\u0302n\u030C a ma").toUtf8() + "\xC5 a\n";
-    QTest::newRow("invalid UTF-8 after combining marks")
-        << QString() << decomposed
-        << QStringLiteral("invalid UTF-8 at byte %1").arg(decomposed.indexOf("\xC5 a"));
+    // Letters of another script, combining marks, units in Greek or words
+    // of a script written without spaces before the fault are UTF-8 all the
+    // same: only Cyrillic to N'Ko in a word of Latin letters is a code
+    // page's letters that happen to be UTF-8.
+    const auto brokenAfter = [](const QString &Text, const char *Row) {
+        const QByteArray bytes = Text.toUtf8() + "\xC5 a\n";
+        QTest::newRow(Row)
+            << QString() << bytes
+            << QStringLiteral("invalid UTF-8 at byte %1").arg(bytes.indexOf("\xC5 a"));
+    };
+    brokenAfter(QStringLiteral("Привет, мир!\nKon \u0436"), "invalid UTF-8 after another script");
+    brokenAfter(QStringLiteral("Ko\u0302n\u030C a ma"), "invalid UTF-8 after combining marks");
+    brokenAfter(QStringLiteral("Odpor 10 k\u03A9 a 10 \u03BCm"),
+                "invalid UTF-8 after units in Greek");
+    brokenAfter(QStringLiteral("USB\u30E1\u30E2\u30EA"), "invalid UTF-8 after a word of kana");
     QTest::newRow("a folder") << "." << QByteArray() << "is a directory";
     QTest::newRow("a missing file") << "missing.txt" << QByteArray() << "No such file or directory";
     // Opens, but no byte of it can be read, whoever runs the test.

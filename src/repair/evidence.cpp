@@ -239,13 +239,12 @@ int LettersReadAsMarks(std::u32string_view Line) {
 }
 
 bool Utf8ByChance(std::u32string_view Text) {
-    // Greek to N'Ko, the scripts of India to Mongolian, kana to Hangul:
-    // combining marks, Latin and symbols lie outside.
-    const auto otherScript = [](char32_t C) {
-        return (C >= 0x370 && C < 0x1AB0) || (C >= 0x1B00 && C < 0x1D00) ||
-               (C >= 0x3040 && C < 0xD800);
-    };
-    const auto latin = [](char32_t C) { return (C >= U'0' && C <= U'9') || IsLatinLetter(C); };
+    // Two bytes of a code page's letters that happen to be UTF-8 make
+    // Latin, Greek, or Cyrillic to N'Ko: only the last no word of Latin
+    // letters or digits holds ("5×£35" in ISO 8859-1 reads "5ף35"). Greek
+    // does, in units ("10 μm", "kΩ"); and three bytes make scripts written
+    // without spaces, whose words hold Latin ones ("USBメモリ").
+    const auto otherScript = [](char32_t C) { return C >= 0x400 && C < 0x800; };
     bool any = false;
     // Word by word, so that a long word is gone through once.
     for (size_t at = 0; at < Text.size();) {
@@ -253,7 +252,8 @@ bool Utf8ByChance(std::u32string_view Text) {
         bool hasLatin = false;
         bool beyondAscii = false;
         while (end < Text.size() && !IsWordEdge(Text[end])) {
-            hasLatin = hasLatin || latin(Text[end]);
+            hasLatin =
+                hasLatin || IsLatinLetter(Text[end]) || (Text[end] >= U'0' && Text[end] <= U'9');
             beyondAscii = beyondAscii || Text[end] >= 0x80;
             ++end;
         }

@@ -46,9 +46,9 @@ bool StuckToWord(std::u32string_view Line, size_t At);
 int LettersReadAsMarks(std::u32string_view Line);
 
 // Whether every character of Text beyond ASCII is a letter of another
-// script stuck to a Latin letter, and there is one: what the bytes of a
-// single-byte code page make where they happen to be UTF-8 ("DҠblova",
-// Ďáblova in IBM 852), which no UTF-8 text of a Latin script holds.
+// alphabet in a word of Latin letters or digits, and there is one: what
+// the bytes of a single-byte code page make where they happen to be UTF-8
+// ("DҠblova", Ďáblova in IBM 852), which no UTF-8 text holds.
 bool Utf8ByChance(std::u32string_view Text);
 
 // Whether Text holds a lead followed by a continuation of one reading of

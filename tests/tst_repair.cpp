@@ -1020,6 +1020,17 @@ void TestRepair::legacySentenceReadsAsWords_data() {
     QTest::newRow("a word of another language known, a likelier text")
         << QStringLiteral("Im Winter schneit es oft, und die Straßen sind glatt.")
         << QByteArray("MAC-CENTRALEUROPE");
+    // A symbol alone, where another code page has a capital that is no word.
+    QTest::newRow("a copyright sign, not Š")
+        << QStringLiteral("Copyright © 1995-2003 Free Software Foundation, Inc.")
+        << QByteArray("ISO-8859-1");
+    QTest::newRow("a copyright sign, not Š, Indonesian")
+        << QStringLiteral("Hak Cipta © 2022 Free Software Foundation, Inc.")
+        << QByteArray("CP1252");
+    QTest::newRow("an initial with its stop")
+        << QStringLiteral("Napsal J. Š. Novák v Praze.") << QByteArray("ISO-8859-2");
+    QTest::newRow("a vowel alone that is a word")
+        << QStringLiteral("È già mezzanotte, andiamo a dormire.") << QByteArray("ISO-8859-1");
     // Letters whose bytes happen to be UTF-8 of another script ("Poޡd",
     // "DҠblova"), then a byte that is none: no broken UTF-8.
     QTest::newRow("UTF-8 by chance, Mac Central European")

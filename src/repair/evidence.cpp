@@ -233,6 +233,14 @@ int LettersReadAsMarks(std::u32string_view Line) {
         } else if (c >= 0x80 && IsUpper(c) && IsLatinLetter(c)) {
             // An abbreviation's capitals go on in capitals ("ÚOHS").
             marks += i > 0 && IsLatinLetter(Line[i - 1]) && small(i + 1) ? 1 : 0;
+            // Of the capitals ISO 8859-2 puts where ISO 8859-1 has its
+            // symbols, none is a word (È, Å and Ő are); an initial has its
+            // stop ("J. Š. Novák").
+            const int byte = ByteIn(c, Charset::Iso8859_2);
+            marks += byte >= 0xA0 && byte < 0xC0 && space(i) &&
+                             (i + 1 == Line.size() || IsWordBreak(Line[i + 1]))
+                         ? 1
+                         : 0;
         }
     }
     return marks;

@@ -42,7 +42,9 @@ bool StuckToWord(std::u32string_view Line, size_t At);
 // letter stands: a dash or an ellipsis between small letters ("Me–utim") or
 // before one at a word's start ("–on", "…lwechsel"), a no-break space
 // between small letters after a word of two or more ("vt kov"), and a
-// capital not of ASCII between a letter and a small one ("ZĄb").
+// capital not of ASCII between a letter and a small one ("ZĄb"); and the
+// other way, a capital standing alone between spaces where another code
+// page has a symbol ("Copyright Š 1995" is © in ISO 8859-1).
 int LettersReadAsMarks(std::u32string_view Line);
 
 // Whether every character of Text beyond ASCII is a letter of another

@@ -711,6 +711,10 @@ void TestRepair::forbiddenRepairs_data() {
         "Å lese er gøy, sa hun.");
     add(alone, "one letter, the line writing the repair's", "Naša hèi se uči igrati klavir.",
         "Naša hči se uči igrati klavir.");
+    add(alone, "a word of the dictionaries into another, one garbled word for it",
+        "\u009Atyri rožky", "štyri rožky");
+    add(alone, "a word of the dictionaries into another, one garbled word for it, left",
+        "Chlapec zjedol ątyri roľky s maslom.", "Chlapec zjedol štyri roľky s maslom.");
     add(alone, "UTF-8 read as one of two code pages: the one that makes a word",
         "Ľúbim ťa viac, než si myslĂ­ĹĄ.", "Ľúbim ťa viac, než si myslíš.");
     add(alone, "a word of the dictionaries in a line that may be foreign, its letters speak",

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "repair/evidence.h"
 #include "repair/words.h"
 
 namespace repair {
@@ -159,6 +160,15 @@ std::u32string KeepKnownWords(std::u32string_view Text, std::u32string_view Repa
     if (Text.size() != Repaired.size()) {
         return kept;
     }
+    // The words the repair changes, as they stand and repaired.
+    struct Changed {
+        size_t at;
+        size_t end;
+        bool known;  // a word of the dictionaries as it stands
+        bool stays;  // and repaired into none
+        bool shows;  // a sign of the mix-up in it
+    };
+    std::vector<Changed> changed;
     for (size_t at = 0; at < Text.size();) {
         const auto space = [&](size_t I) {
             return IsWordBreak(Text[I]) || IsWordBreak(Repaired[I]);
@@ -175,10 +185,22 @@ std::u32string KeepKnownWords(std::u32string_view Text, std::u32string_view Repa
         const std::u32string_view word = Text.substr(at + inner.first, inner.last - inner.first);
         const std::u32string_view repaired =
             Repaired.substr(at + inner.first, inner.last - inner.first);
-        if (word != repaired && KnownWord(word) && !KnownWord(repaired)) {
-            kept.replace(at, end - at, Text.substr(at, end - at));
+        if (word != repaired) {
+            changed.push_back({at, end, KnownWord(word), !KnownWord(repaired),
+                               SignsOfMixUp(Text.substr(at, end - at)) > 0});
         }
         at = end;
+    }
+    // A word of the dictionaries turned into another goes with the reading
+    // only where two words with signs of it speak for it ("\u009Atyri
+    // rožky" is no "štyri roľky"; a line garbled through is garbled so in
+    // every word).
+    const long shown =
+        std::count_if(changed.begin(), changed.end(), [](const Changed &C) { return C.shows; });
+    for (const Changed &each : changed) {
+        if (each.known && (each.stays || (!each.shows && shown < 2))) {
+            kept.replace(each.at, each.end - each.at, Text.substr(each.at, each.end - each.at));
+        }
     }
     return kept;
 }

@@ -63,7 +63,8 @@ struct WordChanges {
 WordChanges ChangedWords(std::u32string_view Line, std::u32string_view Repaired);
 
 // Repaired, a repair of Text that keeps every character's place, with each
-// word of the dictionaries that it turns into none kept as Text has it.
+// word of the dictionaries that it turns into none kept as Text has it, and
+// each it turns into another where fewer than two words show the mix-up.
 std::u32string KeepKnownWords(std::u32string_view Text, std::u32string_view Repaired);
 
 }  // namespace repair

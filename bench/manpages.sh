@@ -27,4 +27,4 @@ done
 pages=$(find "$work/pages" -name '*.txt' -size +0 | wc -l)
 echo "manual_pages=$pages"
 [ "$pages" -gt 0 ] || exit 0
-"$build/bench/repair_rates" "$work/pages" | sed -n '/^false_changes/,/^repaired /p' | grep -v '^repaired '
+"$build/bench/repair_rates" "$work/pages" | sed -n '/^false_changes/,/^repaired /p' | grep -v '^\(repaired\|kept\) '

@@ -1,7 +1,7 @@
 // The repair engine's trade in one run: how many correct texts it changes
-// (it must be none) and how much garbled text it repairs, on the sentences
-// written for the tests. Each text goes through the stream, as --repair
-// takes it.
+// (it must be none), file by file too, and how much garbled text it
+// repairs, on the sentences written for the tests. Each text goes through
+// the stream, as --repair takes it.
 // Usage: repair_rates TEXTS_DIR
 #include <algorithm>
 #include <cstdlib>
@@ -295,10 +295,12 @@ int main(int argc, char **argv) {
     Rate keptFiles;
     int alarms = 0;  // correct lines said to hold a word left garbled
     std::vector<std::string> changed;
+    std::vector<std::string> keptByFile;  // each file's count, the clean collection by class
     std::map<std::string, std::vector<std::string>> central;
     std::map<std::string, std::vector<std::string>> others;  // every other language's lines
     for (const auto &file : files) {
         std::string whole;
+        Rate keptHere;
         for (const std::string &line : LinesOf(file)) {
             const std::string text = line + "\n";
             whole += text;
@@ -306,6 +308,7 @@ int main(int argc, char **argv) {
             const bool same = repair.repaired == text;
             alarms += repair.outcome.finding.undecided > 0 ? 1 : 0;
             kept.Add(same);
+            keptHere.Add(same);
             if (!same) {
                 changed.push_back(file.filename().string() + ": " + line + " -> " +
                                   RepairedText(text));
@@ -317,13 +320,21 @@ int main(int argc, char **argv) {
                 others[file.parent_path().filename().string() + "/" + stem].push_back(line);
             }
         }
-        keptFiles.Add(RepairedText(whole) == whole);
+        const bool wholeKept = RepairedText(whole) == whole;
+        keptFiles.Add(wholeKept);
+        keptByFile.push_back(
+            std::filesystem::relative(file, dir).replace_extension().generic_string() + ": " +
+            std::to_string(keptHere.done) + " of " + std::to_string(keptHere.of) + " lines" +
+            (wholeKept ? "" : ", not whole") + "\n");
     }
     std::cout << "false_changes=" << kept.of - kept.done << " of " << kept.of << " lines, "
               << keptFiles.of - keptFiles.done << " of " << keptFiles.of << " files\n";
     std::cout << "false_alarms=" << alarms << " of " << kept.of << " lines\n";
     for (const std::string &each : changed) {
         std::cout << "  changed " << each;
+    }
+    for (const std::string &each : keptByFile) {
+        std::cout << "kept " << each;
     }
 
     // The seven languages' lines garbled by each mix-up, one at a time.

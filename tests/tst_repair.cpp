@@ -897,8 +897,8 @@ void TestRepair::cleanTextStaysAsItIs_data() {
     }
     // Correct text of every kind: the seven languages and others, capitals,
     // names, numbers with symbols, code and SQL; and running text of the
-    // translated manual pages of other languages.
-    for (const char *folder : {"/clean", "/manpages"}) {
+    // translated manual pages and Debian's documents of other languages.
+    for (const char *folder : {"/clean", "/manpages", "/docs"}) {
         const QDir clean(QLatin1String(TEXTS_DIR) + QLatin1String(folder));
         for (const QString &file : clean.entryList({QStringLiteral("*.txt")}, QDir::Files)) {
             const QStringList lines = Lines(clean.filePath(file));

@@ -634,6 +634,8 @@ void TestRepair::forbiddenRepairs_data() {
         "palabra clave expandida coincide con una descripción o nombre de página "
         "entera.";
     add(language, "a typo's foreign letter in Spanish", typo, typo);
+    // A troff escape in a Japanese manual page (manpages-ja, troff.1).
+    add(language, "a symbol after an escape", "\\s±[n]", "\\s±[n]");
     add(language, "a typo's foreign letter, the line writing the repair's",
         "El niño tambień come pan.", "El niño tambień come pan.");
     // A garbled word in a good line is repaired alone.

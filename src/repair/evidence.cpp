@@ -86,7 +86,9 @@ bool StuckToWord(std::u32string_view Line, size_t At) {
         ++right;
     }
     const bool chained = left != At || right != At + 1;
-    const bool before = left > 0 && IsLatinLetter(Line[left - 1]);
+    // A letter after a backslash is an escape, no word ("\s±[n]" in troff).
+    const bool before =
+        left > 0 && IsLatinLetter(Line[left - 1]) && !(left > 1 && Line[left - 2] == U'\\');
     const bool after = right < Line.size() && IsLatinLetter(Line[right]);
     if (c == 0xB7 && (left > 0 && (Line[left - 1] | 0x20) == U'l') &&
         (right < Line.size() && (Line[right] | 0x20) == U'l')) {

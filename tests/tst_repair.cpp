@@ -1037,6 +1037,17 @@ void TestRepair::legacySentenceReadsAsWords_data() {
         << QStringLiteral("Napsal J. Š. Novák v Praze.") << QByteArray("ISO-8859-2");
     QTest::newRow("a vowel alone that is a word")
         << QStringLiteral("È già mezzanotte, andiamo a dormire.") << QByteArray("ISO-8859-1");
+    // A document of lines in different languages, the code pages' letters
+    // alike to the model of the whole: each line read in its own (Debian
+    // Reference, Italian).
+    QTest::newRow("an Italian document, line by line")
+        << QStringLiteral(
+               "Seguendo un suggerimento di Josip Rodin, che è stato molto attivo nel "
+               "DDP (Debian Documentation Project), è stata creata la \"Debian "
+               "Reference (versione 1, 2001-2007) come parte della documentazione del "
+               "DDP.\nSi può spegnere il sistema dalla riga di comando nella modalità "
+               "single-user.")
+        << QByteArray("ISO-8859-1");
     // Letters whose bytes happen to be UTF-8 of another script ("Poޡd",
     // "DҠblova"), then a byte that is none: no broken UTF-8.
     QTest::newRow("UTF-8 by chance, Mac Central European")

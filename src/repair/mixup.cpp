@@ -1,6 +1,7 @@
 #include "repair/mixup.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "repair/damage.h"
 #include "repair/evidence.h"
@@ -322,18 +323,22 @@ Charset DiagnoseLegacy(std::string_view Bytes) {
     // language they fit best whatever its words, and words of the
     // dictionaries' languages they do not know; then the likeliest text,
     // each word they know making it likelier ("Ząb", where IBM 852 reads
-    // "Złb").
+    // "Złb"); then, where the whole reads as likely in its best language,
+    // the lines each in their own: an Italian document's English commands
+    // make č read as well as è.
     Charset best = Charset::Iso8859_2;
-    std::pair<long, long> bestScore;
+    std::tuple<long, long, long> bestScore;
     for (const Charset charset : SingleByteCharsets) {
         // Every single-byte code page reads every byte.
         const std::u32string text = *Decode(Bytes, charset);
         long signs = 0;
         long known = 0;
+        long cost = 0;
         for (std::u32string_view rest = text; !rest.empty();) {
             const size_t end = std::min(rest.find(U'\n'), rest.size());
             const std::u32string_view line = rest.substr(0, end);
             signs += SignsOfMixUp(line) + FewestForeignLetters(line) + LettersReadAsMarks(line);
+            cost += Cost(line);
             // "«aľko poveda»" reads as a quote, but "Ťažko povedať" as words.
             const TellingWords words = TellingWordsOf(line);
             if (words.known + words.unknown > 0 &&
@@ -343,7 +348,8 @@ Charset DiagnoseLegacy(std::string_view Bytes) {
             }
             rest.remove_prefix(std::min(end + 1, rest.size()));
         }
-        const std::pair<long, long> score(signs, Cost(text) - known * Weigh.wordCredit);
+        const std::tuple<long, long, long> score(signs, Cost(text) - known * Weigh.wordCredit,
+                                                 cost);
         if (charset == SingleByteCharsets[0] || score < bestScore) {
             best = charset;
             bestScore = score;

@@ -698,6 +698,9 @@ void TestRepair::forbiddenRepairs_data() {
         "Å\uFFFD a legjobb barÃ¡tom", "Ő a legjobb barátom");
     add("one reading fits", "a sentence starts with a capital",
         "Ä\uFFFDak je zaboravio biljeĹľnicu kod kuÄ‡e.", "Đak je zaboravio bilježnicu kod kuće.");
+    add("one reading fits", "a sentence starts with a capital, after spaces",
+        "  Ä\uFFFDak je zaboravio biljeĹľnicu kod kuÄ‡e.",
+        "  Đak je zaboravio bilježnicu kod kuće.");
     add("one reading fits", "a sentence starts with a capital, none of the line's",
         "Ä\uFFFDon mi se odlijepio od cipele.", "Ä\uFFFDon mi se odlijepio od cipele.");
     add("one reading fits", "a damaged word judged in its line, where č and Đ both fit",

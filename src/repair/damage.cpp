@@ -112,9 +112,11 @@ bool FitsCase(std::u32string_view Before, char32_t Point, std::u32string_view Ga
     while (back > 0 && Before[back - 1] == U' ') {
         --back;
     }
-    const bool startsSentence = back == 0 || Before[back - 1] == U'.' || Before[back - 1] == U'!' ||
-                                Before[back - 1] == U'?' || Before[back - 1] == U'\n';
-    if (startsSentence && (back == 0 || back < Before.size())) {
+    const bool lineStarts = back == 0 || Before[back - 1] == U'\n';
+    const bool afterStop =
+        back > 0 && back < Before.size() &&
+        (Before[back - 1] == U'.' || Before[back - 1] == U'!' || Before[back - 1] == U'?');
+    if (lineStarts || afterStop) {
         return false;
     }
     return !(capitalBefore && capitalAfter) && !(capitalsBefore && !smallAfter);

@@ -1024,6 +1024,9 @@ void TestRepair::legacySentenceReadsAsWords_data() {
         << QStringLiteral("Byli jsme v\u00A0lese a\u00A0v\u00A0poli.") << QByteArray("ISO-8859-2");
     QTest::newRow("no-break space after a word of one letter, Windows-1250")
         << QStringLiteral("Šli jsme k\u00A0řece a\u00A0z\u00A0lesa.") << QByteArray("CP1250");
+    // A letter of the language that few of its words hold, but common ones.
+    QTest::newRow("a letter of one word, French")
+        << QStringLiteral("Où as-tu rangé les clés de la voiture ?") << QByteArray("ISO-8859-1");
     QTest::newRow("capitals of an abbreviation")
         << QStringLiteral("Předseda ČSSD řekl, že ÚOHS rozhodl.") << QByteArray("CP852");
     QTest::newRow("a word of another language known, a likelier text")

@@ -2,11 +2,13 @@
 // how likely each letter is after the one before it, as costs in quarter
 // bits, which letters are its own and which pairs its words hold at all,
 // written as tables for the program to compile in.
-// Usage: gen_language_model OUTPUT [--words DIR] NAME=DICTIONARY...
+// Usage: gen_language_model OUTPUT [--words DIR] [--alphabets DIR] NAME=DICTIONARY...
 // A hunspell dictionary (.dic) has its .aff beside it, which names its
 // encoding (SET); any other file is a plain list of words in UTF-8, one a
 // line (an aspell dictionary, unpacked). With --words, DIR/NAME.txt gets a
-// sample of each dictionary's listed words, in UTF-8, for the tests.
+// sample of each dictionary's listed words, in UTF-8, for the tests. With
+// --alphabets, DIR is CLDR's common/main: the letters its exemplars give a
+// language are its own too, however few words of its dictionary hold them.
 #include <iconv.h>
 
 #include <algorithm>
@@ -135,17 +137,58 @@ bool Learn(const std::string &Dictionary, Counts &Pairs, Counts &Holding, double
     });
 }
 
+// The main exemplar letters CLDR gives the language NAME ("pt-BR"), or
+// none where it has no entry for it. Norwegian's are under "no", Kurmanji's
+// under "ku" and Tagalog's under "fil".
+std::u32string ExemplarLetters(const std::string &Directory, std::string Name) {
+    for (char &c : Name) {
+        c = c == '-' ? '_' : c;
+    }
+    const std::string base = Name.substr(0, Name.find('_'));
+    const std::string other = base == "nb" || base == "nn" ? "no"
+                              : base == "kmr"              ? "ku"
+                              : base == "tl"               ? "fil"
+                                                           : base;
+    iconv_t converter = iconv_open("UTF-32LE", "UTF-8");
+    std::u32string letters;
+    for (const std::string &file : {Name, base, other}) {
+        std::ifstream in(Directory + "/" + file + ".xml");
+        const std::string xml((std::istreambuf_iterator<char>(in)),
+                              std::istreambuf_iterator<char>());
+        const std::string tag = "<exemplarCharacters>[";
+        const size_t start = xml.find(tag);
+        if (start == std::string::npos) {
+            continue;
+        }
+        const size_t end = xml.find(']', start);
+        std::istringstream items(xml.substr(start + tag.size(), end - start - tag.size()));
+        // Sequences such as {ch} are no letter of their own.
+        for (std::string item; items >> item;) {
+            const std::u32string letter = hunspell::Decode(converter, item);
+            if (letter.size() == 1) {
+                letters += letter;
+            }
+        }
+        break;
+    }
+    iconv_close(converter);
+    return letters;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
     int first = 2;
     std::string samples;
-    if (argc > 3 && std::string(argv[2]) == "--words") {
-        samples = argv[3];
-        first = 4;
+    std::string exemplars;
+    while (argc > first + 1 &&
+           (std::string(argv[first]) == "--words" || std::string(argv[first]) == "--alphabets")) {
+        (std::string(argv[first]) == "--words" ? samples : exemplars) = argv[first + 1];
+        first += 2;
     }
     if (argc <= first) {
-        std::cerr << "usage: gen_language_model OUTPUT [--words DIR] NAME=DICTIONARY...\n";
+        std::cerr << "usage: gen_language_model OUTPUT [--words DIR] [--alphabets DIR] "
+                     "NAME=DICTIONARY...\n";
         return 2;
     }
     constexpr int n = repair::SymbolCount;
@@ -201,13 +244,21 @@ int main(int argc, char **argv) {
         }
         // A letter a few loanwords bring in is not the language's own: found
         // in text, it is a sign of something else.
+        std::vector<bool> exemplar(size_t(n), false);
+        if (!exemplars.empty()) {
+            for (const char32_t c : ExemplarLetters(exemplars, argument.substr(0, equals))) {
+                exemplar[size_t(repair::SymbolOf(c))] = true;
+            }
+        }
         alphabets << "    {";
         for (int symbol = 0; symbol < n; ++symbol) {
             const bool letter =
                 symbol >= repair::SymbolFirstLetter && symbol < repair::SymbolOtherLetter;
             const bool ascii = symbol < 27;
-            alphabets << ((letter && (ascii || holding[size_t(symbol)] >= words * NativeShare)) ? 1
-                                                                                                : 0)
+            alphabets << ((letter && (ascii || exemplar[size_t(symbol)] ||
+                                      holding[size_t(symbol)] >= words * NativeShare))
+                              ? 1
+                              : 0)
                       << ',';
         }
         alphabets << "},\n";

@@ -14,7 +14,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 mapfile -t entries < <(grep -v '^#' "$data/languages.txt" | awk 'NF >= 3')
-packages=(aspell)  # its prezip-bin unpacks aspell's word lists
+# aspell's prezip-bin unpacks its word lists; CLDR's exemplars name each
+# language's letters.
+packages=(aspell unicode-cldr-core)
 for entry in "${entries[@]}"; do
     read -r _ package _ <<< "$entry"
     packages+=("$package")
@@ -45,5 +47,6 @@ c++ -std=c++17 -O2 -I"$root/src" -I"$root/tools" "$root/tools/gen_language_model
     -o "$work/gen_language_model"
 rm -rf "$data/words"
 mkdir "$data/words"
-"$work/gen_language_model" "$data/languagemodel.inc" --words "$data/words" "${arguments[@]}"
+"$work/gen_language_model" "$data/languagemodel.inc" --words "$data/words" \
+    --alphabets "$work/root/usr/share/unicode/cldr/common/main" "${arguments[@]}"
 echo "learned ${#entries[@]} languages into $data"

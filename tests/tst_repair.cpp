@@ -1024,6 +1024,17 @@ void TestRepair::legacySentenceReadsAsWords_data() {
         << QStringLiteral("Byli jsme v\u00A0lese a\u00A0v\u00A0poli.") << QByteArray("ISO-8859-2");
     QTest::newRow("no-break space after a word of one letter, Windows-1250")
         << QStringLiteral("Šli jsme k\u00A0řece a\u00A0z\u00A0lesa.") << QByteArray("CP1250");
+    QTest::newRow("guillemets the German way round")
+        << QStringLiteral("Für »Lese«-Aktionen oder andere Aktionen, die weniger gefährlich sind.")
+        << QByteArray("ISO-8859-1");
+    QTest::newRow("rules of a table's row beside its words")
+        << QStringLiteral("│thunderbird │V:56, I:123 │Programm mit grafischer Oberfläche │")
+        << QByteArray("CP852");
+    QTest::newRow("a letter read as a no-break space after a space")
+        << QStringLiteral("│audio   │aparelho de áudio    │") << QByteArray("CP852");
+    QTest::newRow("an ellipsis for a letter after a hyphen")
+        << QStringLiteral("set_var EASYRSA_REQ_CITY        \"Saint-Étienne\"")
+        << QByteArray("ISO-8859-1");
     // A letter of the language that few of its words hold, but common ones.
     QTest::newRow("a letter of one word, French")
         << QStringLiteral("Où as-tu rangé les clés de la voiture ?") << QByteArray("ISO-8859-1");

@@ -64,6 +64,15 @@ bool ClosesWord(char32_t C) {
     return std::u32string_view(U"®©™²³¹°‰†‡").find(C) != std::u32string_view::npos;
 }
 
+// Whether Line, without the spaces around it, starts and ends with one
+// box-drawing character.
+bool TableRow(std::u32string_view Line) {
+    const size_t first = Line.find_first_not_of(U" \t\r");
+    const size_t last = Line.find_last_not_of(U" \t\r");
+    return first != std::u32string_view::npos && last > first && Line[first] == Line[last] &&
+           Line[first] >= 0x2500 && Line[first] < 0x2580;
+}
+
 }  // namespace
 
 bool StuckToWord(std::u32string_view Line, size_t At) {
@@ -102,10 +111,15 @@ bool StuckToWord(std::u32string_view Line, size_t At) {
         return before && after;  // "Wohnfl„che"; an apostrophe is ’
     }
     if (quote) {
+        // French quotes «so», German »so«: the other one anywhere pairs it.
         const char32_t other = c == U'«' ? U'»' : U'«';
-        const bool paired = c == U'«' ? Line.find(other, At) != std::u32string_view::npos
-                                      : Line.rfind(other, At) != std::u32string_view::npos;
+        const bool paired = Line.find(other) != std::u32string_view::npos;
         return (before && after) || ((before || after) && !paired);
+    }
+    // A row of a table drawn in lines starts and ends with the same rule
+    // ("│name  │value│"): its rules stand where a column starts, no letter.
+    if (c >= 0x2500 && c < 0x2580 && TableRow(Line)) {
+        return false;
     }
     if (chained && (before || after)) {
         return true;
@@ -226,12 +240,18 @@ int LettersReadAsMarks(std::u32string_view Line) {
         const char32_t c = Line[i];
         if (c == U'–' || c == U'—' || c == U'…') {
             // A dash joins words ("Praha–Brno") and an ellipsis ends one
-            // ("a pak…"); neither starts a word of small letters nor
-            // stands between two.
-            marks += small(i + 1) && (space(i) || small(i - 1)) ? 1 : 0;
+            // ("a pak…"); neither starts a word of small letters, after a
+            // space or a mark ("Saint-…tienne"), nor stands between two.
+            const bool starts = space(i) || IsWordEdge(Line[i - 1]);
+            marks += small(i + 1) && (starts || small(i - 1)) ? 1 : 0;
         } else if (c == 0xA0) {
-            // A word of one letter keeps to the next one ("v lese").
-            marks += small(i + 1) && i >= 2 && small(i - 1) && small(i - 2) ? 1 : 0;
+            // A word of one letter keeps to the next one ("v lese"), and
+            // none follows a plain space into a word ("de  udio" is á).
+            marks +=
+                small(i + 1) && i >= 2 &&
+                        ((small(i - 1) && small(i - 2)) || (Line[i - 1] == U' ' && small(i - 2)))
+                    ? 1
+                    : 0;
         } else if (c >= 0x80 && IsUpper(c) && IsLatinLetter(c)) {
             // An abbreviation's capitals go on in capitals ("ÚOHS").
             marks += i > 0 && IsLatinLetter(Line[i - 1]) && small(i + 1) ? 1 : 0;

@@ -35,16 +35,18 @@ int AliensInWords(std::u32string_view Line, int LeastLetters = 1);
 // Whether the character at At, a symbol text seldom holds, stands in a
 // word where it cannot belong: stuck to a letter, or to another such symbol
 // that is ("©»astný"). Guillemets stuck to a letter must pair up in the
-// line, and other quotes stand between letters in no text.
+// line, either way round, and other quotes stand between letters in no
+// text; the rules of a table's row stand beside words.
 bool StuckToWord(std::u32string_view Line, size_t At);
 
 // Marks and capitals a single-byte code page read for another puts where a
 // letter stands: a dash or an ellipsis between small letters ("Me–utim") or
-// before one at a word's start ("–on", "…lwechsel"), a no-break space
-// between small letters after a word of two or more ("vt kov"), and a
-// capital not of ASCII between a letter and a small one ("ZĄb"); and the
-// other way, a capital standing alone between spaces where another code
-// page has a symbol ("Copyright Š 1995" is © in ISO 8859-1).
+// before one at a word's start ("–on", "…lwechsel", "Saint-…tienne"), a
+// no-break space between small letters after a word of two or more
+// ("vt kov") or after a plain space ("de  udio"), and a capital not of
+// ASCII between a letter and a small one ("ZĄb"); and the other way, a
+// capital standing alone between spaces where another code page has a
+// symbol ("Copyright Š 1995" is © in ISO 8859-1).
 int LettersReadAsMarks(std::u32string_view Line);
 
 // Whether every character of Text beyond ASCII is a letter of another

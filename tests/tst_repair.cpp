@@ -1052,6 +1052,12 @@ void TestRepair::legacySentenceReadsAsWords_data() {
         << QByteArray("CP1252");
     QTest::newRow("an initial with its stop")
         << QStringLiteral("Napsal J. Š. Novák v Praze.") << QByteArray("ISO-8859-2");
+    QTest::newRow("a small letter alone that is no word")
+        << QStringLiteral("Il caffè è pronto, vieni a prenderlo!") << QByteArray("CP1252");
+    QTest::newRow("a small letter alone with its stop")
+        << QStringLiteral("Zákon č. 89/2012 Sb. platí od roku 2014.") << QByteArray("ISO-8859-2");
+    QTest::newRow("a small letter alone that is a word, Hungarian")
+        << QStringLiteral("Tudom, hogy ő a legjobb barátom.") << QByteArray("CP1250");
     QTest::newRow("a vowel alone that is a word")
         << QStringLiteral("È già mezzanotte, andiamo a dormire.") << QByteArray("ISO-8859-1");
     // A document of lines in different languages, the code pages' letters

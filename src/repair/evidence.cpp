@@ -73,6 +73,23 @@ bool TableRow(std::u32string_view Line) {
            Line[first] >= 0x2500 && Line[first] < 0x2580;
 }
 
+// Whether the character at At stands in a cell of a table laid out with
+// tabs: a tab among the blanks on either side of it.
+bool InTableCell(std::u32string_view Line, size_t At) {
+    const auto blank = [](char32_t C) { return C == U' ' || C == U'\t'; };
+    for (size_t i = At; i > 0 && blank(Line[i - 1]); --i) {
+        if (Line[i - 1] == U'\t') {
+            return true;
+        }
+    }
+    for (size_t i = At + 1; i < Line.size() && blank(Line[i]); ++i) {
+        if (Line[i] == U'\t') {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 bool StuckToWord(std::u32string_view Line, size_t At) {
@@ -252,6 +269,16 @@ int LettersReadAsMarks(std::u32string_view Line) {
                         ((small(i - 1) && small(i - 2)) || (Line[i - 1] == U' ' && small(i - 2)))
                     ? 1
                     : 0;
+        } else if (c >= 0x100 && c < 0x180 && !IsUpper(c) && c != U'ő' && c != U'į') {
+            // Of the small letters beyond Latin-1 only Hungarian ő and
+            // Lithuanian į are words alone; one with a stop abbreviates
+            // ("č. 5"), and one in a table's cell, between tabs, is what
+            // the table lists. "Il caffč č pronto" is è in ISO 8859-1.
+            const bool after =
+                i + 1 == Line.size() ||
+                (IsWordEdge(Line[i + 1]) && Line[i + 1] != U'.' && Line[i + 1] != U'\'');
+            marks +=
+                (space(i) || IsWordEdge(Line[i - 1])) && after && !InTableCell(Line, i) ? 1 : 0;
         } else if (c >= 0x80 && IsUpper(c) && IsLatinLetter(c)) {
             // An abbreviation's capitals go on in capitals ("ÚOHS").
             marks += i > 0 && IsLatinLetter(Line[i - 1]) && small(i + 1) ? 1 : 0;

@@ -46,7 +46,8 @@ bool StuckToWord(std::u32string_view Line, size_t At);
 // ("vt kov") or after a plain space ("de  udio"), and a capital not of
 // ASCII between a letter and a small one ("ZĄb"); and the other way, a
 // capital standing alone between spaces where another code page has a
-// symbol ("Copyright Š 1995" is © in ISO 8859-1).
+// symbol ("Copyright Š 1995" is © in ISO 8859-1), and a small letter alone
+// that no language has for a word ("caffč č pronto").
 int LettersReadAsMarks(std::u32string_view Line);
 
 // Whether every character of Text beyond ASCII is a letter of another

@@ -998,6 +998,12 @@ void TestRepair::legacySentenceReadsAsWords_data() {
         << QStringLiteral("Đurđice cvatu u svibnju.") << QByteArray("CP852");
     QTest::newRow("dash inside a word")
         << QStringLiteral("Međutim, vlak je kasnio pola sata.") << QByteArray("CP852");
+    QTest::newRow("dash for a letter at a word's end")
+        << QStringLiteral("Ayer llovió tanto que se inundó el garaje.")
+        << QByteArray("MAC-CENTRALEUROPE");
+    QTest::newRow("dashes for letters inside a word")
+        << QStringLiteral("Invoegen nieuwe tekst, vóór de cursor.")
+        << QByteArray("MAC-CENTRALEUROPE");
     QTest::newRow("ellipsis before small letters")
         << QStringLiteral("Ölwechsel und Reifenwechsel erledigen wir in einer Stunde.")
         << QByteArray("MAC-CENTRALEUROPE");
@@ -1014,6 +1020,9 @@ void TestRepair::legacySentenceReadsAsWords_data() {
     QTest::newRow("a word known, no word of the other")
         << QStringLiteral("Ząb boli mnie od wczoraj wieczorem.") << QByteArray("MAC-CENTRALEUROPE");
     // Marks and words where they belong, which no other reading may beat.
+    QTest::newRow("an apostrophe where another code page has a letter")
+        << QStringLiteral("Il reste encore trois places pour l’excursion de samedi.")
+        << QByteArray("CP1252");
     QTest::newRow("dash between words")
         << QStringLiteral("Vlak Praha–Brno jede každou hodinu.") << QByteArray("CP1250");
     QTest::newRow("dash between small words")

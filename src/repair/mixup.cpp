@@ -1,6 +1,7 @@
 #include "repair/mixup.h"
 
 #include <algorithm>
+#include <array>
 #include <tuple>
 
 #include "repair/damage.h"
@@ -326,11 +327,28 @@ Charset DiagnoseLegacy(std::string_view Bytes) {
     // "Złb"); then, where the whole reads as likely in its best language,
     // the lines each in their own: an Italian document's English commands
     // make č read as well as è.
+    // Where one code page reads a byte as a letter and another as a common
+    // mark after one, the mark costs what a letter does.
+    std::array<bool, 256> letterSomewhere{};
+    for (const Charset charset : SingleByteCharsets) {
+        for (int byte = 0x80; byte < 0x100; ++byte) {
+            const char32_t c = (*Decode(std::string(1, char(byte)), charset))[0];
+            letterSomewhere[size_t(byte)] = letterSomewhere[size_t(byte)] || IsLatinLetter(c);
+        }
+    }
     Charset best = Charset::Iso8859_2;
     std::tuple<long, long, long> bestScore;
     for (const Charset charset : SingleByteCharsets) {
-        // Every single-byte code page reads every byte.
+        // Every single-byte code page reads every byte, a character each.
         const std::u32string text = *Decode(Bytes, charset);
+        long cut = 0;
+        for (size_t i = 1; i < text.size(); ++i) {
+            if (letterSomewhere[uint8_t(Bytes[i])] && text[i] != U'’' &&
+                !(text[i] == 0xA0 && (i < 2 || !IsLatinLetter(text[i - 2]))) &&
+                SymbolOf(text[i]) == SymbolBoundary && IsLatinLetter(text[i - 1])) {
+                ++cut;
+            }
+        }
         long signs = 0;
         long known = 0;
         long cost = 0;
@@ -348,8 +366,8 @@ Charset DiagnoseLegacy(std::string_view Bytes) {
             }
             rest.remove_prefix(std::min(end + 1, rest.size()));
         }
-        const std::tuple<long, long, long> score(signs, Cost(text) - known * Weigh.wordCredit,
-                                                 cost);
+        const std::tuple<long, long, long> score(
+            signs, Cost(text) + cut * Weigh.markForLetterCost - known * Weigh.wordCredit, cost);
         if (charset == SingleByteCharsets[0] || score < bestScore) {
             best = charset;
             bestScore = score;

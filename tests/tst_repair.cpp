@@ -1059,8 +1059,14 @@ void TestRepair::legacySentenceReadsAsWords_data() {
     QTest::newRow("a copyright sign, not Š, Indonesian")
         << QStringLiteral("Hak Cipta © 2022 Free Software Foundation, Inc.")
         << QByteArray("CP1252");
+    QTest::newRow("an ordinal sign, not Ş")
+        << QStringLiteral("La 2.ª unidad, al 50 %.") << QByteArray("ISO-8859-1");
     QTest::newRow("an initial with its stop")
         << QStringLiteral("Napsal J. Š. Novák v Praze.") << QByteArray("ISO-8859-2");
+    // Romanian's ș and ț as ISO 8859-2 writes them, with a cedilla.
+    QTest::newRow("Romanian letters with a cedilla")
+        << QStringLiteral("Ciorba de burtă se serveşte cu smântână şi ardei iute.")
+        << QByteArray("ISO-8859-2");
     QTest::newRow("a small letter alone that is no word")
         << QStringLiteral("Il caffè è pronto, vieni a prenderlo!") << QByteArray("CP1252");
     QTest::newRow("a small letter alone with its stop")

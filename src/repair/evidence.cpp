@@ -286,7 +286,7 @@ int LettersReadAsMarks(std::u32string_view Line) {
             // symbols, none is a word (È, Å and Ő are); an initial has its
             // stop ("J. Š. Novák").
             const int byte = ByteIn(c, Charset::Iso8859_2);
-            marks += byte >= 0xA0 && byte < 0xC0 && space(i) &&
+            marks += byte >= 0xA0 && byte < 0xC0 && (space(i) || IsWordEdge(Line[i - 1])) &&
                              (i + 1 == Line.size() || IsWordBreak(Line[i + 1]))
                          ? 1
                          : 0;

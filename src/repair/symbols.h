@@ -28,6 +28,9 @@ constexpr char32_t Folded(char32_t C) {
         const bool shifted = (C >= 0x139 && C <= 0x148) || (C >= 0x179 && C <= 0x17E);
         return (C % 2 == 0) != shifted ? C + 1 : C;
     }
+    if (C >= 0x218 && C <= 0x21B) {
+        return C | 1;  // Ș ș Ț ț
+    }
     return C;
 }
 
@@ -45,6 +48,14 @@ constexpr int SymbolOf(char32_t C) {
     }
     if (f >= 0x100 && f <= 0x17F) {
         return 60 + int(f - 0x100) / 2;  // 60..123
+    }
+    // Romanian's ș and ț are the ş and ţ that ISO 8859-2 and Windows-1250
+    // write for them, with a comma.
+    if (f == 0x219) {
+        return 60 + (0x15F - 0x100) / 2;
+    }
+    if (f == 0x21B) {
+        return 60 + (0x163 - 0x100) / 2;
     }
     if (C < 0x80) {
         return SymbolBoundary;

@@ -1087,10 +1087,13 @@ void TestRepair::legacySentenceReadsAsWords_data() {
                "single-user.")
         << QByteArray("ISO-8859-1");
     // Letters whose bytes happen to be UTF-8 of another script ("Poޡd",
-    // "DҠblova"), then a byte that is none: no broken UTF-8.
+    // "DҠblova"), then a byte that is none: no broken UTF-8; or no such
+    // byte at all ("Pޒlohy").
     QTest::newRow("UTF-8 by chance, Mac Central European")
         << QStringLiteral("Pořád nevím, jestli si mám koupit kolo, nebo koloběžku.")
         << QByteArray("MAC-CENTRALEUROPE");
+    QTest::newRow("UTF-8 by chance throughout, Mac Central European")
+        << QStringLiteral("Přílohy k dopisu") << QByteArray("MAC-CENTRALEUROPE");
     QTest::newRow("UTF-8 by chance, IBM 852")
         << QStringLiteral("Ďáblova skála je oblíbeným cílem horolezců z okolí.")
         << QByteArray("CP852");

@@ -129,7 +129,11 @@ public:
 private:
     std::string Decide(std::string_view Lines) {
         const size_t valid = ValidUtf8Prefix(Lines);
-        if (valid == Lines.size()) {
+        // Letters of a code page may happen to make UTF-8 of another script
+        // throughout ("Pޒklad", Příklad in Mac Central European).
+        const bool byChance = !IsAscii(Lines.substr(0, valid)) &&
+                              Utf8ByChance(*Decode(Lines.substr(0, valid), Charset::Utf8));
+        if (valid == Lines.size() && !byChance) {
             std::u32string repaired;
             finding = DiagnoseText(*Decode(Lines, Charset::Utf8), &repaired, &undecided);
             if (finding.kind == Finding::Kind::Parts) {
@@ -141,8 +145,7 @@ private:
             // words left undecided.
             finding.restored = finding.left = finding.undecided = 0;
             undecided.clear();
-        } else if (!IsAscii(Lines.substr(0, valid)) &&
-                   !Utf8ByChance(*Decode(Lines.substr(0, valid), Charset::Utf8))) {
+        } else if (!IsAscii(Lines.substr(0, valid)) && !byChance) {
             // UTF-8 before the fault: broken UTF-8, not another encoding.
             return InvalidAt(valid);
         } else {

@@ -104,9 +104,16 @@ void Print(const std::string &Name, const Rate &R) {
 // language's lines as one document: how many are told for what they are.
 void PrintLegacy(const std::map<std::string, std::vector<std::string>> &Languages,
                  const std::string &Label, const char *Missed, bool Verbose) {
+    // Left as it came where two code pages tell different texts alike;
+    // mistaken where read in one that changes it.
+    const auto uncertain = [](const TextRepair &Repair) {
+        return Repair.outcome.error.rfind(UncertainCodePage, 0) == 0;
+    };
     for (const Charset charset : SingleByteCharsets) {
         Rate sentences;
         Rate documents;
+        int left = 0;
+        int leftDocuments = 0;
         for (const auto &[language, lines] : Languages) {
             std::string document;
             std::string original;
@@ -116,21 +123,31 @@ void PrintLegacy(const std::map<std::string, std::vector<std::string>> &Language
                 if (!bytes || *bytes == line) {
                     continue;
                 }
-                const bool told = RepairedText(*bytes + "\n") == line + "\n";
+                const TextRepair repair = RepairText(*bytes + "\n");
+                const bool told = repair.repaired == line + "\n";
                 sentences.Add(told);
+                left += uncertain(repair) ? 1 : 0;
                 if (Verbose && !told) {
-                    std::cout << "  " << Missed << ": " << line << " -> "
-                              << RepairedText(*bytes + "\n");
+                    std::cout << "  " << (uncertain(repair) ? "left" : Missed) << ": " << line
+                              << " -> "
+                              << (uncertain(repair) ? repair.outcome.error + "\n"
+                                                    : repair.repaired);
                 }
                 document += *bytes + "\n";
                 original += line + "\n";
             }
             if (!document.empty()) {
-                documents.Add(RepairedText(document) == original);
+                const TextRepair repair = RepairText(document);
+                documents.Add(repair.repaired == original);
+                leftDocuments += uncertain(repair) ? 1 : 0;
             }
         }
         Print(Label + "legacy sentences in " + NameOf(charset), sentences);
+        std::cout << "  of the rest, left as they came: " << left
+                  << ", mistaken: " << sentences.of - sentences.done - left << "\n";
         Print(Label + "legacy documents in " + NameOf(charset), documents);
+        std::cout << "  of the rest, left as they came: " << leftDocuments
+                  << ", mistaken: " << documents.of - documents.done - leftDocuments << "\n";
     }
 }
 

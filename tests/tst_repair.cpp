@@ -212,6 +212,8 @@ private slots:
     void legacySentencesAreToldApart();
     void legacySentenceReadsAsWords_data();
     void legacySentenceReadsAsWords();
+    void legacyCodePageUncertain_data();
+    void legacyCodePageUncertain();
     void shownTextMarksWhatCannotBeSeen();
 };
 
@@ -1059,8 +1061,6 @@ void TestRepair::legacySentenceReadsAsWords_data() {
     QTest::newRow("a copyright sign, not Š, Indonesian")
         << QStringLiteral("Hak Cipta © 2022 Free Software Foundation, Inc.")
         << QByteArray("CP1252");
-    QTest::newRow("an ordinal sign, not Ş")
-        << QStringLiteral("La 2.ª unidad, al 50 %.") << QByteArray("ISO-8859-1");
     QTest::newRow("an initial with its stop")
         << QStringLiteral("Napsal J. Š. Novák v Praze.") << QByteArray("ISO-8859-2");
     // Romanian's ș and ț as ISO 8859-2 writes them, with a cedilla.
@@ -1112,6 +1112,38 @@ void TestRepair::legacySentenceReadsAsWords() {
     const TextRepair repair = RepairText(bytes->toStdString() + '\n');
     QCOMPARE(QString::fromStdString(repair.outcome.error), QString());
     QCOMPARE(QString::fromStdString(repair.repaired), decoded + QLatin1Char('\n'));
+}
+
+void TestRepair::legacyCodePageUncertain_data() {
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QByteArray>("codePage");  // as iconv names it
+    QTest::addColumn<QString>("pages");        // the two the letters cannot choose between
+    // Two code pages tell different texts with no sign between them and
+    // as likely: neither is guessed, and nothing is written.
+    QTest::newRow("a French word or a Czech-looking one")
+        << QStringLiteral("Rejète la porte") << QByteArray("ISO-8859-1")
+        << QStringLiteral("ISO 8859-2 or ISO 8859-1");
+    QTest::newRow("an ordinal sign or a sign of logic, not Ş")
+        << QStringLiteral("La 2.ª unidad, al 50 %.") << QByteArray("ISO-8859-1")
+        << QStringLiteral("ISO 8859-1 or IBM 852");
+}
+
+void TestRepair::legacyCodePageUncertain() {
+    QFETCH(QString, sentence);
+    QFETCH(QByteArray, codePage);
+    QFETCH(QString, pages);
+    const std::optional<QByteArray> bytes =
+        ByIconv("UTF-8", codePage.constData(), sentence.toUtf8() + '\n');
+    QVERIFY(bytes);
+    const TextRepair repair = RepairText(bytes->toStdString());
+    QCOMPARE(QString::fromStdString(repair.outcome.error), UncertainCodePage + pages);
+    QCOMPARE(QString::fromStdString(repair.repaired), QString());
+    // One more line of the language tells them apart.
+    const std::optional<QByteArray> more =
+        ByIconv("UTF-8", codePage.constData(),
+                sentence.toUtf8() + "\nIl était une fois, à Paris, un garçon très âgé.\n");
+    QVERIFY(more);
+    QCOMPARE(QString::fromStdString(RepairText(more->toStdString()).outcome.error), QString());
 }
 
 void TestRepair::shownTextMarksWhatCannotBeSeen() {

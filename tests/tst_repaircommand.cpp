@@ -225,6 +225,10 @@ void TestRepairCommand::badInputIsReported_data() {
     brokenAfter(QStringLiteral("Odpor 10 k\u03A9 a 10 \u03BCm"),
                 "invalid UTF-8 after units in Greek");
     brokenAfter(QStringLiteral("USB\u30E1\u30E2\u30EA"), "invalid UTF-8 after a word of kana");
+    // A legacy text two code pages read as different texts alike is no
+    // guess: left as it came.
+    QTest::newRow("a code page uncertain") << QString() << QByteArray("Rej\xE8te la porte\n")
+                                           << "code page uncertain: ISO 8859-2 or ISO 8859-1";
     QTest::newRow("a folder") << "." << QByteArray() << "is a directory";
     QTest::newRow("a missing file") << "missing.txt" << QByteArray() << "No such file or directory";
     // Opens, but no byte of it can be read, whoever runs the test.

@@ -524,6 +524,7 @@ void TestRepairWindow::openErrorsAreShown_data() {
     QTest::newRow("missing") << QByteArray() << false;
     QTest::newRow("NUL byte") << Garbled(Sentence) + QByteArray("\0 and more\n", 11) << true;
     QTest::newRow("broken UTF-8") << Garbled(Sentence) + "\xC3\n" << true;
+    QTest::newRow("code page uncertain") << QByteArray("Rej\xE8te la porte\n") << true;
 }
 
 void TestRepairWindow::openErrorsAreShown() {

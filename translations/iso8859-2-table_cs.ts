@@ -348,6 +348,10 @@
         <translation>nejde o text: řádek delší než 16 MiB</translation>
     </message>
     <message>
+        <source>its code page cannot be told: %1 or %2</source>
+        <translation>nelze určit kódovou stránku: %1, nebo %2</translation>
+    </message>
+    <message>
         <source>%1: %2 should be %3</source>
         <translation>%1: %2 má být %3</translation>
     </message>

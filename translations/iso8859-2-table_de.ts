@@ -348,6 +348,10 @@
         <translation>kein Text: eine Zeile länger als 16 MiB</translation>
     </message>
     <message>
+        <source>its code page cannot be told: %1 or %2</source>
+        <translation>die Codepage ist nicht eindeutig: %1 oder %2</translation>
+    </message>
+    <message>
         <source>%1: %2 should be %3</source>
         <translation>%1: %2 sollte %3 sein</translation>
     </message>

@@ -348,6 +348,10 @@
         <translation>nije tekst: redak dulji od 16 MiB</translation>
     </message>
     <message>
+        <source>its code page cannot be told: %1 or %2</source>
+        <translation>ne može se odrediti kodna stranica: %1 ili %2</translation>
+    </message>
+    <message>
         <source>%1: %2 should be %3</source>
         <translation>%1: %2 treba biti %3</translation>
     </message>

@@ -348,6 +348,10 @@
         <translation>ez nem szöveg: 16 MiB-nál hosszabb sor</translation>
     </message>
     <message>
+        <source>its code page cannot be told: %1 or %2</source>
+        <translation>a kódlap nem dönthető el: %1 vagy %2</translation>
+    </message>
+    <message>
         <source>%1: %2 should be %3</source>
         <translation>%1: %2 helyesen %3</translation>
     </message>

@@ -348,6 +348,10 @@
         <translation>to nie jest tekst: wiersz dłuższy niż 16 MiB</translation>
     </message>
     <message>
+        <source>its code page cannot be told: %1 or %2</source>
+        <translation>nie da się ustalić strony kodowej: %1 czy %2</translation>
+    </message>
+    <message>
         <source>%1: %2 should be %3</source>
         <translation>%1: %2 powinno być %3</translation>
     </message>

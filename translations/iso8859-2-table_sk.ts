@@ -348,6 +348,10 @@
         <translation>nejde o text: riadok dlhší ako 16 MiB</translation>
     </message>
     <message>
+        <source>its code page cannot be told: %1 or %2</source>
+        <translation>nedá sa určiť kódová stránka: %1, alebo %2</translation>
+    </message>
+    <message>
         <source>%1: %2 should be %3</source>
         <translation>%1: %2 má byť %3</translation>
     </message>

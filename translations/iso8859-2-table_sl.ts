@@ -348,6 +348,10 @@
         <translation>to ni besedilo: vrstica, daljša od 16 MiB</translation>
     </message>
     <message>
+        <source>its code page cannot be told: %1 or %2</source>
+        <translation>kodne strani ni mogoče določiti: %1 ali %2</translation>
+    </message>
+    <message>
         <source>%1: %2 should be %3</source>
         <translation>%1: %2 naj bo %3</translation>
     </message>

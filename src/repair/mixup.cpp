@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <iterator>
 #include <tuple>
 
 #include "repair/damage.h"
@@ -318,7 +320,7 @@ Finding DiagnoseText(std::u32string_view Text, std::u32string *Repaired,
     return best;
 }
 
-Charset DiagnoseLegacy(std::string_view Bytes) {
+Charset DiagnoseLegacy(std::string_view Bytes, Charset *Rival) {
     // The code pages differ in a handful of letters: the one whose reading
     // shows the fewest signs of a mix-up in them, its letters in the
     // language they fit best whatever its words, and words of the
@@ -327,20 +329,27 @@ Charset DiagnoseLegacy(std::string_view Bytes) {
     // "Złb"); then, where the whole reads as likely in its best language,
     // the lines each in their own: an Italian document's English commands
     // make č read as well as è.
+    constexpr size_t pages = std::size(SingleByteCharsets);
+    std::array<std::array<char32_t, 256>, pages> read{};
+    for (size_t page = 0; page < pages; ++page) {
+        for (int byte = 0; byte < 0x100; ++byte) {
+            read[page][size_t(byte)] =
+                (*Decode(std::string(1, char(byte)), SingleByteCharsets[page]))[0];
+        }
+    }
     // Where one code page reads a byte as a letter and another as a common
     // mark after one, the mark costs what a letter does.
     std::array<bool, 256> letterSomewhere{};
-    for (const Charset charset : SingleByteCharsets) {
-        for (int byte = 0x80; byte < 0x100; ++byte) {
-            const char32_t c = (*Decode(std::string(1, char(byte)), charset))[0];
-            letterSomewhere[size_t(byte)] = letterSomewhere[size_t(byte)] || IsLatinLetter(c);
+    for (size_t byte = 0x80; byte < 0x100; ++byte) {
+        for (size_t page = 0; page < pages; ++page) {
+            letterSomewhere[byte] = letterSomewhere[byte] || IsLatinLetter(read[page][byte]);
         }
     }
-    Charset best = Charset::Iso8859_2;
-    std::tuple<long, long, long> bestScore;
-    for (const Charset charset : SingleByteCharsets) {
+    std::array<std::tuple<long, long, long>, pages> scores;
+    size_t best = 0;
+    for (size_t page = 0; page < pages; ++page) {
         // Every single-byte code page reads every byte, a character each.
-        const std::u32string text = *Decode(Bytes, charset);
+        const std::u32string text = *Decode(Bytes, SingleByteCharsets[page]);
         long cut = 0;
         for (size_t i = 1; i < text.size(); ++i) {
             if (letterSomewhere[uint8_t(Bytes[i])] && text[i] != U'’' &&
@@ -366,14 +375,63 @@ Charset DiagnoseLegacy(std::string_view Bytes) {
             }
             rest.remove_prefix(std::min(end + 1, rest.size()));
         }
-        const std::tuple<long, long, long> score(
-            signs, Cost(text) + cut * Weigh.markForLetterCost - known * Weigh.wordCredit, cost);
-        if (charset == SingleByteCharsets[0] || score < bestScore) {
-            best = charset;
-            bestScore = score;
+        scores[page] = {
+            signs, Cost(text) + cut * Weigh.markForLetterCost - known * Weigh.wordCredit, cost};
+        if (scores[page] < scores[best]) {
+            best = page;
         }
     }
-    return best;
+    // Readings with no sign more, as likely as a whole and line by line:
+    // the words they differ in decide, each in the language it reads best
+    // in, where the rest of the line sways them alike ("pomoć" is
+    // Croatian, "pomoæ" nothing, beside English names). Where those are as
+    // likely too, and the readings tell different texts, the letters
+    // cannot choose ("Il caffè è pronto", "caffč č").
+    const auto near = [](long A, long B) { return std::abs(A - B) < Weigh.tieMargin; };
+    const auto alike = [&](size_t A, size_t B) {
+        return std::all_of(Bytes.begin(), Bytes.end(), [&](char Byte) {
+            return read[A][uint8_t(Byte)] == read[B][uint8_t(Byte)];
+        });
+    };
+    std::vector<std::pair<long, size_t>> close;  // the cost of their words beyond ASCII
+    for (size_t page = 0; page < pages; ++page) {
+        if (std::get<0>(scores[page]) == std::get<0>(scores[best]) &&
+            near(std::get<1>(scores[page]), std::get<1>(scores[best])) &&
+            near(std::get<2>(scores[page]), std::get<2>(scores[best])) &&
+            (page == best || !alike(page, best))) {
+            close.push_back({0, page});
+        }
+    }
+    if (close.size() > 1) {
+        for (auto &[cost, page] : close) {
+            const std::u32string text = *Decode(Bytes, SingleByteCharsets[page]);
+            ForEachWord(text, [&, &cost = cost](size_t At, size_t End) {
+                const std::u32string_view word = std::u32string_view(text).substr(At, End - At);
+                if (std::any_of(word.begin(), word.end(), [](char32_t C) { return C >= 0x80; })) {
+                    cost += Cost(word);
+                    // A line starts a sentence: "Đon mi se", no "đon".
+                    const bool opensLine = At == 0 || text[At - 1] == U'\n';
+                    cost +=
+                        opensLine && word[0] >= 0x80 && IsLatinLetter(word[0]) && !IsUpper(word[0])
+                            ? Weigh.caseBreakCost
+                            : 0;
+                }
+            });
+        }
+        std::stable_sort(close.begin(), close.end(),
+                         [](const auto &A, const auto &B) { return A.first < B.first; });
+        best = close[0].second;
+    }
+    if (Rival != nullptr) {
+        *Rival = Charset::Utf8;
+        for (size_t other = 1; other < close.size(); ++other) {
+            if (near(close[other].first, close[0].first) && !alike(close[other].second, best)) {
+                *Rival = SingleByteCharsets[close[other].second];
+                break;
+            }
+        }
+    }
+    return SingleByteCharsets[best];
 }
 
 }  // namespace repair

@@ -58,7 +58,9 @@ Finding DiagnoseText(std::u32string_view Text, std::u32string *Repaired = nullpt
                      std::vector<UndecidedWord> *Undecided = nullptr);
 
 // For bytes that are not UTF-8: the single-byte code page whose reading of
-// them looks most like text.
-Charset DiagnoseLegacy(std::string_view Bytes);
+// them looks most like text. Rival, where given, receives another whose
+// reading tells another text that looks as much like text, so that the
+// letters cannot choose, or Utf8 where none does.
+Charset DiagnoseLegacy(std::string_view Bytes, Charset *Rival = nullptr);
 
 }  // namespace repair

@@ -150,7 +150,13 @@ private:
             return InvalidAt(valid);
         } else {
             finding.kind = Finding::Kind::Legacy;
-            finding.legacy = DiagnoseLegacy(Lines);
+            Charset rival = Charset::Utf8;
+            finding.legacy = DiagnoseLegacy(Lines, &rival);
+            if (rival != Charset::Utf8) {
+                // No guess: a text read in the wrong code page is changed.
+                return std::string(UncertainCodePage) + NameOf(finding.legacy) + " or " +
+                       NameOf(rival);
+            }
         }
         decided = true;
         return Repair(Lines);

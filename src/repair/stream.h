@@ -20,6 +20,11 @@ struct StreamOutcome {
     std::string error;  // empty when repaired; "binary data (a NUL byte at byte 12)"
 };
 
+// How the error begins for a legacy text that two code pages read as
+// different texts, equally likely: "code page uncertain: ISO 8859-2 or
+// ISO 8859-1". Nothing is written.
+inline constexpr const char *UncertainCodePage = "code page uncertain: ";
+
 // Reads bytes with Read (the count read, 0 at the end, -1 on a failure whose
 // words ReadError gives), writes the repaired text as UTF-8 with Write
 // (false when it could not). On an error, what was written before stays.

@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <cstring>
 
 #include "repair/shown.h"
+#include "repair/stream.h"
 #include "review/review.h"
 #include "transfer/repairlookup.h"
 
@@ -95,6 +97,14 @@ QString DescribeOpenError(const std::string &Error) {
     }
     if (Error.find("16 MiB") != std::string::npos) {
         return RepairWords::tr("it is not text: a line longer than 16 MiB");
+    }
+    if (Error.rfind(repair::UncertainCodePage, 0) == 0) {
+        // The code pages' names, as they are in every language.
+        const std::string pages = Error.substr(std::strlen(repair::UncertainCodePage));
+        const size_t either = pages.find(" or ");
+        return RepairWords::tr("its code page cannot be told: %1 or %2")
+            .arg(QString::fromStdString(pages.substr(0, either)),
+                 QString::fromStdString(pages.substr(either + 4)));
     }
     // The system's words, in the user's language where the C library has it.
     return QString::fromLocal8Bit(Error.c_str());

@@ -1011,6 +1011,12 @@ void TestRepair::legacySentenceReadsAsWords_data() {
         << QByteArray("MAC-CENTRALEUROPE");
     QTest::newRow("no-break space inside a word")
         << QStringLiteral("Kŕdeľ vtákov preletel ponad dedinu.") << QByteArray("CP852");
+    QTest::newRow("no-break space after a letter that is no word")
+        << QStringLiteral("Echemos un vistazo rápido a la entrada de falcot.org.")
+        << QByteArray("CP852");
+    QTest::newRow("a low quote opened and never closed")
+        << QStringLiteral("Die Erstellung eines RAID-1 erfolgt auf ähnliche Weise.")
+        << QByteArray("CP852");
     QTest::newRow("capital between a capital and a small letter")
         << QStringLiteral("Ząb boli mnie od wczoraj wieczorem.") << QByteArray("CP852");
     // The dictionaries speak: a word they do not know of a language whose
@@ -1025,6 +1031,8 @@ void TestRepair::legacySentenceReadsAsWords_data() {
     QTest::newRow("an apostrophe where another code page has a letter")
         << QStringLiteral("Il reste encore trois places pour l’excursion de samedi.")
         << QByteArray("CP1252");
+    QTest::newRow("low quotes that close")
+        << QStringLiteral("Er sagte: „Morgen komme ich wieder.“") << QByteArray("CP1252");
     QTest::newRow("dash between words")
         << QStringLiteral("Vlak Praha–Brno jede každou hodinu.") << QByteArray("CP1250");
     QTest::newRow("dash between small words")

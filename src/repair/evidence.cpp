@@ -92,6 +92,10 @@ bool InTableCell(std::u32string_view Line, size_t At) {
 
 }  // namespace
 
+bool KeepsToNextWord(char32_t Letter) {
+    return std::u32string_view(U"aikosuvwzhAIKOSUVWZH").find(Letter) != std::u32string_view::npos;
+}
+
 bool StuckToWord(std::u32string_view Line, size_t At) {
     const char32_t c = Line[At];
     if (c < 0xA0) {
@@ -121,8 +125,12 @@ bool StuckToWord(std::u32string_view Line, size_t At) {
         return false;  // Catalan's l·l
     }
     if (c == U'„' || c == U'‚') {
-        // They open a quote, never close one: "duminic„" is ă in Mac.
-        return before || (left > 0 && (Line[left - 1] == U'\'' || Line[left - 1] == U'’'));
+        // They open a quote, never close one: "duminic„" is ă in Mac; and
+        // one opened before a word is closed in the line ("„Wort“",
+        // "„szó”"), where "„hnliche" is IBM 852's ä.
+        const std::u32string_view closing = c == U'„' ? U"“”" : U"‘’";
+        return before || (left > 0 && (Line[left - 1] == U'\'' || Line[left - 1] == U'’')) ||
+               (after && Line.find_first_of(closing, At) == std::u32string_view::npos);
     }
     if (quote && c != U'«' && c != U'»') {
         return before && after;  // "Wohnfl„che"; an apostrophe is ’
@@ -263,12 +271,13 @@ int LettersReadAsMarks(std::u32string_view Line) {
             marks += small(i + 1) && (starts || small(i - 1)) ? 1 : 0;
         } else if (c == 0xA0) {
             // A word of one letter keeps to the next one ("v lese"), and
-            // none follows a plain space into a word ("de  udio" is á).
-            marks +=
-                small(i + 1) && i >= 2 &&
-                        ((small(i - 1) && small(i - 2)) || (Line[i - 1] == U' ' && small(i - 2)))
-                    ? 1
-                    : 0;
+            // none follows a plain space into a word ("de  udio" is á);
+            // nor does a letter that is no such word ("r pido").
+            marks += small(i + 1) && i >= 2 &&
+                             ((small(i - 1) && (small(i - 2) || !KeepsToNextWord(Line[i - 1]))) ||
+                              (Line[i - 1] == U' ' && small(i - 2)))
+                         ? 1
+                         : 0;
         } else if (c >= 0x100 && c < 0x180 && !IsUpper(c) && c != U'ő' && c != U'į') {
             // Of the small letters beyond Latin-1 only Hungarian ő and
             // Lithuanian į are words alone; one with a stop abbreviates

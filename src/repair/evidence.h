@@ -32,6 +32,10 @@ int SignsOfMixUp(std::u32string_view Line, int Language);
 // LeastLetters Latin letters or more, where given.
 int AliensInWords(std::u32string_view Line, int LeastLetters = 1);
 
+// Whether Letter is a word of one letter that typography keeps to the next
+// with a no-break space: Czech "v lese", Polish "w domu", Slovene "h hiši".
+bool KeepsToNextWord(char32_t Letter);
+
 // Whether the character at At, a symbol text seldom holds, stands in a
 // word where it cannot belong: stuck to a letter, or to another such symbol
 // that is ("©»astný"). Guillemets stuck to a letter must pair up in the

@@ -353,7 +353,8 @@ Charset DiagnoseLegacy(std::string_view Bytes, Charset *Rival) {
         long cut = 0;
         for (size_t i = 1; i < text.size(); ++i) {
             if (letterSomewhere[uint8_t(Bytes[i])] && text[i] != U'’' &&
-                !(text[i] == 0xA0 && (i < 2 || !IsLatinLetter(text[i - 2]))) &&
+                !(text[i] == 0xA0 && KeepsToNextWord(text[i - 1]) &&
+                  (i < 2 || !IsLatinLetter(text[i - 2]))) &&
                 SymbolOf(text[i]) == SymbolBoundary && IsLatinLetter(text[i - 1])) {
                 ++cut;
             }

@@ -383,24 +383,24 @@ Charset DiagnoseLegacy(std::string_view Bytes, Charset *Rival) {
         }
     }
     // Readings with no sign more, as likely as a whole and line by line:
-    // the words they differ in decide, each in the language it reads best
-    // in, where the rest of the line sways them alike ("pomoć" is
-    // Croatian, "pomoæ" nothing, beside English names). Where those are as
-    // likely too, and the readings tell different texts, the letters
-    // cannot choose ("Il caffè è pronto", "caffč č").
+    // the words beyond ASCII weigh once more, each in the language it
+    // reads best in, where the rest of the line sways them alike ("pomoć"
+    // is Croatian, "pomoæ" nothing, beside English names). Where they are
+    // as likely so too, and tell different texts, the letters cannot
+    // choose ("Il caffè è pronto", "caffč č").
     const auto near = [](long A, long B) { return std::abs(A - B) < Weigh.tieMargin; };
     const auto alike = [&](size_t A, size_t B) {
         return std::all_of(Bytes.begin(), Bytes.end(), [&](char Byte) {
             return read[A][uint8_t(Byte)] == read[B][uint8_t(Byte)];
         });
     };
-    std::vector<std::pair<long, size_t>> close;  // the cost of their words beyond ASCII
+    std::vector<std::pair<long, size_t>> close;  // the cost with their words once more
     for (size_t page = 0; page < pages; ++page) {
         if (std::get<0>(scores[page]) == std::get<0>(scores[best]) &&
             near(std::get<1>(scores[page]), std::get<1>(scores[best])) &&
             near(std::get<2>(scores[page]), std::get<2>(scores[best])) &&
             (page == best || !alike(page, best))) {
-            close.push_back({0, page});
+            close.push_back({std::get<1>(scores[page]), page});
         }
     }
     if (close.size() > 1) {

@@ -927,6 +927,9 @@ void TestRepair::cleanTextStaysAsItIs() {
     std::vector<UndecidedWord> undecided;
     QCOMPARE(QString::fromStdString(RepairParts(text.toStdString(), used, undecided)), text);
     QCOMPARE(undecided.size(), size_t(0));
+    // And as a file: its bytes are UTF-8, none a code page's by chance.
+    const std::string file = text.toStdString() + '\n';
+    QCOMPARE(QString::fromStdString(RepairText(file).repaired), QString::fromStdString(file));
 }
 
 void TestRepair::legacySentencesAreToldApart_data() {

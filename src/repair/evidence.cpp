@@ -59,9 +59,9 @@ bool OpensWord(char32_t C) {
     return C == U'¿' || C == U'¡' || C == U'µ' || C == U'°';
 }
 
-// Symbols that end one: "NESTLÉ®", "m²".
+// Symbols that end one: "NESTLÉ®", "m²", "nº 5", "2.ª".
 bool ClosesWord(char32_t C) {
-    return std::u32string_view(U"®©™²³¹°‰†‡").find(C) != std::u32string_view::npos;
+    return std::u32string_view(U"®©™²³¹°‰†‡ºª").find(C) != std::u32string_view::npos;
 }
 
 // Whether Line, without the spaces around it, starts and ends with one
@@ -302,6 +302,24 @@ int LettersReadAsMarks(std::u32string_view Line) {
         }
     }
     return marks;
+}
+
+bool Utf8ByChanceThroughout(std::u32string_view Text) {
+    // Cyrillic stands beside Latin letters and digits in real text
+    // ("файл1", ".relИМЯ", "Pаypal"); Armenian, Hebrew, Arabic, Syriac,
+    // Thaana and N'Ko never stand inside a word of Latin letters.
+    bool any = false;
+    for (size_t i = 0; i < Text.size(); ++i) {
+        if (Text[i] < 0x80) {
+            continue;
+        }
+        if (Text[i] < 0x500 || Text[i] >= 0x800 || i == 0 || i + 1 == Text.size() ||
+            !IsLatinLetter(Text[i - 1]) || !IsLatinLetter(Text[i + 1])) {
+            return false;
+        }
+        any = true;
+    }
+    return any;
 }
 
 bool Utf8ByChance(std::u32string_view Text) {

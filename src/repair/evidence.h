@@ -60,6 +60,12 @@ int LettersReadAsMarks(std::u32string_view Line);
 // ("DҠblova", Ďáblova in IBM 852), which no UTF-8 text holds.
 bool Utf8ByChance(std::u32string_view Text);
 
+// The same for a text that nothing else shows to be no UTF-8, so where a
+// mistake would change correct text: each such character is one of a
+// script written right to left, Armenian, Thaana or N'Ko, between two Latin
+// letters ("Pޒlohy", Přílohy in Mac Central European).
+bool Utf8ByChanceThroughout(std::u32string_view Text);
+
 // Whether Text holds a lead followed by a continuation of one reading of
 // UTF-8 as a single-byte code page.
 bool LooksGarbled(std::u32string_view Text);

@@ -129,11 +129,14 @@ public:
 private:
     std::string Decide(std::string_view Lines) {
         const size_t valid = ValidUtf8Prefix(Lines);
-        // Letters of a code page may happen to make UTF-8 of another script
-        // throughout ("Pޒklad", Příklad in Mac Central European).
-        const bool byChance = !IsAscii(Lines.substr(0, valid)) &&
-                              Utf8ByChance(*Decode(Lines.substr(0, valid), Charset::Utf8));
-        if (valid == Lines.size() && !byChance) {
+        // Letters of a code page may happen to make UTF-8 of another script,
+        // before a byte that is none or throughout ("Pޒlohy", Přílohy in
+        // Mac Central European).
+        const bool whole = valid == Lines.size();
+        const bool byChance =
+            !IsAscii(Lines.substr(0, valid)) && (whole ? Utf8ByChanceThroughout : Utf8ByChance)(
+                                                    *Decode(Lines.substr(0, valid), Charset::Utf8));
+        if (whole && !byChance) {
             std::u32string repaired;
             finding = DiagnoseText(*Decode(Lines, Charset::Utf8), &repaired, &undecided);
             if (finding.kind == Finding::Kind::Parts) {

@@ -330,21 +330,28 @@ Charset DiagnoseLegacy(std::string_view Bytes, Charset *Rival) {
     // the lines each in their own: an Italian document's English commands
     // make č read as well as è.
     constexpr size_t pages = std::size(SingleByteCharsets);
-    std::array<std::array<char32_t, 256>, pages> read{};
-    for (size_t page = 0; page < pages; ++page) {
-        for (int byte = 0; byte < 0x100; ++byte) {
-            read[page][size_t(byte)] =
-                (*Decode(std::string(1, char(byte)), SingleByteCharsets[page]))[0];
-        }
-    }
-    // Where one code page reads a byte as a letter and another as a common
-    // mark after one, the mark costs what a letter does.
-    std::array<bool, 256> letterSomewhere{};
-    for (size_t byte = 0x80; byte < 0x100; ++byte) {
+    // What each code page reads each byte as, and where one code page reads
+    // a byte as a letter and another as a common mark after one, the mark
+    // costs what a letter does.
+    static const auto read = [] {
+        std::array<std::array<char32_t, 256>, pages> made{};
         for (size_t page = 0; page < pages; ++page) {
-            letterSomewhere[byte] = letterSomewhere[byte] || IsLatinLetter(read[page][byte]);
+            for (int byte = 0; byte < 0x100; ++byte) {
+                made[page][size_t(byte)] =
+                    (*Decode(std::string(1, char(byte)), SingleByteCharsets[page]))[0];
+            }
         }
-    }
+        return made;
+    }();
+    static const auto letterSomewhere = [] {
+        std::array<bool, 256> made{};
+        for (size_t byte = 0x80; byte < 0x100; ++byte) {
+            for (size_t page = 0; page < pages; ++page) {
+                made[byte] = made[byte] || IsLatinLetter(read[page][byte]);
+            }
+        }
+        return made;
+    }();
     std::array<std::tuple<long, long, long>, pages> scores;
     size_t best = 0;
     for (size_t page = 0; page < pages; ++page) {

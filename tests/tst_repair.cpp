@@ -1017,11 +1017,35 @@ void TestRepair::legacySentenceReadsAsWords_data() {
     QTest::newRow("no-break space after a letter that is no word")
         << QStringLiteral("Echemos un vistazo rápido a la entrada de falcot.org.")
         << QByteArray("CP852");
+    QTest::newRow("no-break space between a word and a space")
+        << QStringLiteral("Está chovendo muito, é melhor levar guarda-chuva.")
+        << QByteArray("CP852");
+    QTest::newRow("a low quote alone")
+        << QStringLiteral("Se y é infinito positivo e x é infinito negativo.")
+        << QByteArray("CP852");
+    QTest::newRow("ů after a vowel")
+        << QStringLiteral(
+               "umount() e umount2() rimuovono il filesystem (più alto) montato su target.")
+        << QByteArray("ISO-8859-1");
+    QTest::newRow("ů after a vowel in a borrowed word")
+        << QStringLiteral("Seznam rádiů a médií.") << QByteArray("ISO-8859-2");
+    QTest::newRow("the florin sign in a word")
+        << QStringLiteral("NESTLÉ® is hiring packaging operators for its new plant.")
+        << QByteArray("MAC-CENTRALEUROPE");
+    QTest::newRow("a quote for a letter after a vowel at a word's end")
+        << QStringLiteral("Aquí estan las referencias de este documento.")
+        << QByteArray("MAC-CENTRALEUROPE");
     QTest::newRow("a low quote opened and never closed")
         << QStringLiteral("Die Erstellung eines RAID-1 erfolgt auf ähnliche Weise.")
         << QByteArray("CP852");
     QTest::newRow("capital between a capital and a small letter")
         << QStringLiteral("Ząb boli mnie od wczoraj wieczorem.") << QByteArray("CP852");
+    QTest::newRow("a quote for a letter inside a word")
+        << QStringLiteral("Esto es equivalente a cualquiera de las siguientes líneas.")
+        << QByteArray("MAC-CENTRALEUROPE");
+    QTest::newRow("a quote for a letter at a word's end")
+        << QStringLiteral("TIP Debian myslí na ty, co nemluví anglicky.")
+        << QByteArray("MAC-CENTRALEUROPE");
     // The dictionaries speak: a word they do not know of a language whose
     // words they all hold is a sign, each one they know a likelier text.
     QTest::newRow("quotes that pair up but make no word")
@@ -1034,6 +1058,21 @@ void TestRepair::legacySentenceReadsAsWords_data() {
     QTest::newRow("an apostrophe where another code page has a letter")
         << QStringLiteral("Il reste encore trois places pour l’excursion de samedi.")
         << QByteArray("CP1252");
+    QTest::newRow("apostrophes of contractions and names")
+        << QStringLiteral("We meet at nine o’clock at O’Brien’s pub, and nothin’ else.")
+        << QByteArray("CP1252");
+    QTest::newRow("apostrophes of words cut")
+        << QStringLiteral("Rock ’n’ roll: the kids’ room, y’all should’ve seen it…")
+        << QByteArray("CP1252");
+    QTest::newRow("em dashes between words, closed up")
+        << QStringLiteral("The results—though late—were worth the wait.") << QByteArray("CP1252");
+    QTest::newRow("em dash after a closing mark")
+        << QStringLiteral("Sales grew 12%—the best year since 2019—and costs fell.")
+        << QByteArray("CP1252");
+    QTest::newRow("hyphenation points between letters")
+        << QStringLiteral(
+               "Ein\u00ADstel\u00ADlun\u00ADgen über\u00ADneh\u00ADmen und spei\u00ADchern")
+        << QByteArray("ISO-8859-1");
     QTest::newRow("low quotes that close")
         << QStringLiteral("Er sagte: „Morgen komme ich wieder.“") << QByteArray("CP1252");
     QTest::newRow("dash between words")
@@ -1060,6 +1099,12 @@ void TestRepair::legacySentenceReadsAsWords_data() {
     // A letter of the language that few of its words hold, but common ones.
     QTest::newRow("a letter of one word, French")
         << QStringLiteral("Où as-tu rangé les clés de la voiture ?") << QByteArray("ISO-8859-1");
+    QTest::newRow("a closing quote for a capital that is a word")
+        << QStringLiteral("È vietato fumare all’interno dell’edificio.") << QByteArray("CP1252");
+    QTest::newRow("a capital alone that is a word, Hungarian")
+        << QStringLiteral("Ő a legjobb barátom már óvodás korunk óta.") << QByteArray("ISO-8859-2");
+    QTest::newRow("a capital beyond Latin-1 for a capital that is a word")
+        << QStringLiteral("È possibile salvare il file più tardi.") << QByteArray("ISO-8859-1");
     QTest::newRow("capitals of an abbreviation")
         << QStringLiteral("Předseda ČSSD řekl, že ÚOHS rozhodl.") << QByteArray("CP852");
     QTest::newRow("a word of another language known, a likelier text")

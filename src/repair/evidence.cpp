@@ -120,6 +120,9 @@ bool StuckToWord(std::u32string_view Line, size_t At) {
     const bool before =
         left > 0 && IsLatinLetter(Line[left - 1]) && !(left > 1 && Line[left - 2] == U'\\');
     const bool after = right < Line.size() && IsLatinLetter(Line[right]);
+    if (c == 0xAD && !chained && before && after) {
+        return false;  // a hyphenation point: "Ein\u00ADstel\u00ADlun\u00ADgen"
+    }
     if (c == 0xB7 && (left > 0 && (Line[left - 1] | 0x20) == U'l') &&
         (right < Line.size() && (Line[right] | 0x20) == U'l')) {
         return false;  // Catalan's l·l
@@ -264,20 +267,43 @@ int LettersReadAsMarks(std::u32string_view Line) {
     for (size_t i = 0; i < Line.size(); ++i) {
         const char32_t c = Line[i];
         if (c == U'–' || c == U'—' || c == U'…') {
-            // A dash joins words ("Praha–Brno") and an ellipsis ends one
-            // ("a pak…"); neither starts a word of small letters, after a
-            // space or a mark ("Saint-…tienne"), nor stands between two.
-            const bool starts = space(i) || IsWordEdge(Line[i - 1]);
-            marks += small(i + 1) && (starts || small(i - 1)) ? 1 : 0;
+            // A dash joins words ("Praha–Brno", "results—though") and an
+            // ellipsis ends one ("a pak…"); neither starts a word of small
+            // letters, after a space or a mark ("Saint-…tienne") other than
+            // one that closes ("5%—again"), nor stands between two.
+            const bool starts = space(i) || (IsWordEdge(Line[i - 1]) &&
+                                             std::u32string_view(U")]}%").find(Line[i - 1]) ==
+                                                 std::u32string_view::npos);
+            marks += small(i + 1) && (starts || small(i - 1)) && !JoinsWords(Line, i) ? 1 : 0;
+        } else if ((c == U'»' || c == U'”') && i == 0 && Line.size() > 1 && Line[1] == U' ') {
+            // A closing mark opens no line before a space: "» possibile"
+            // and "” Ana" are È and Ó, capitals that are words.
+            ++marks;
+        } else if ((c == U'ů' || c == U'Ů') && i > 0 && Line[i - 1] < 0x80 &&
+                   std::u32string_view(U"aeiouy").find(Line[i - 1] | 0x20) !=
+                       std::u32string_view::npos) {
+            // Czech writes ů after consonants; after a vowel it is the ù of
+            // Italian ("piů") but in a few borrowed words ("géniů").
+            ++marks;
+        } else if (c == U'ƒ' && InLatinWord(Line, i)) {
+            ++marks;  // the florin sign stands in no word: "NESTLƒ¨" is É
         } else if (c == 0xA0) {
             // A word of one letter keeps to the next one ("v lese"), and
             // none follows a plain space into a word ("de  udio" is á);
             // nor does a letter that is no such word ("r pido").
-            marks += small(i + 1) && i >= 2 &&
-                             ((small(i - 1) && (small(i - 2) || !KeepsToNextWord(Line[i - 1]))) ||
-                              (Line[i - 1] == U' ' && small(i - 2)))
-                         ? 1
-                         : 0;
+            // Nor does one stand between a word and a plain space
+            // ("Est  chovendo" is á).
+            const bool beforeSpace = i + 1 == Line.size() || Line[i + 1] == U' ';
+            marks +=
+                i >= 2 && ((small(i + 1) &&
+                            ((small(i - 1) && (small(i - 2) || !KeepsToNextWord(Line[i - 1]))) ||
+                             (Line[i - 1] == U' ' && small(i - 2)))) ||
+                           (beforeSpace && small(i - 1) && IsLatinLetter(Line[i - 2])))
+                    ? 1
+                    : 0;
+        } else if ((c == U'‚' || c == U'„') && space(i) &&
+                   (i + 1 == Line.size() || IsWordBreak(Line[i + 1]))) {
+            ++marks;  // a low quote opens a word, and stands alone in none: "y ‚ infinito" is é
         } else if (c >= 0x100 && c < 0x180 && !IsUpper(c) && c != U'ő' && c != U'į') {
             // Of the small letters beyond Latin-1 only Hungarian ő and
             // Lithuanian į are words alone; one with a stop abbreviates
@@ -294,11 +320,16 @@ int LettersReadAsMarks(std::u32string_view Line) {
             // Of the capitals ISO 8859-2 puts where ISO 8859-1 has its
             // symbols, none is a word (È, Å and Ő are); an initial has its
             // stop ("J. Š. Novák").
+            // Nor is one beyond Latin-1 but Ő and Į, outside a table's
+            // cells: "Č possibile" is È.
             const int byte = ByteIn(c, Charset::Iso8859_2);
-            marks += byte >= 0xA0 && byte < 0xC0 && (space(i) || IsWordEdge(Line[i - 1])) &&
-                             (i + 1 == Line.size() || IsWordBreak(Line[i + 1]))
-                         ? 1
-                         : 0;
+            const bool alone = (space(i) || IsWordEdge(Line[i - 1])) &&
+                               (i + 1 == Line.size() || IsWordBreak(Line[i + 1]));
+            marks +=
+                alone && ((byte >= 0xA0 && byte < 0xC0) || (c >= 0x100 && c < 0x180 && c != U'Ő' &&
+                                                            c != U'Į' && !InTableCell(Line, i)))
+                    ? 1
+                    : 0;
         }
     }
     return marks;

@@ -359,7 +359,8 @@ Charset DiagnoseLegacy(std::string_view Bytes, Charset *Rival) {
         const std::u32string text = *Decode(Bytes, SingleByteCharsets[page]);
         long cut = 0;
         for (size_t i = 1; i < text.size(); ++i) {
-            if (letterSomewhere[uint8_t(Bytes[i])] && text[i] != U'’' &&
+            if (letterSomewhere[uint8_t(Bytes[i])] &&
+                (text[i] != U'’' || !ReadsAsApostrophe(text, i)) &&
                 !(text[i] == 0xA0 && KeepsToNextWord(text[i - 1]) &&
                   (i < 2 || !IsLatinLetter(text[i - 2]))) &&
                 SymbolOf(text[i]) == SymbolBoundary && IsLatinLetter(text[i - 1])) {

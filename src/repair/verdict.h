@@ -39,9 +39,10 @@ struct Weights {
     // What a mark costs a legacy file's reading where another code page
     // reads a letter, after a letter ("soluci—", "solució"): a rare
     // letter's cost, sixteen bits, as the model reads a word cut short as
-    // likely as one whole. An apostrophe is left out, "l’excursion" being
-    // as French as "líexcursion" is not, and a no-break space after a word
-    // of one letter ("v lese").
+    // likely as one whole. An apostrophe where it reads as one is left
+    // out, "l’excursion" being as French as "líexcursion" is not, but not
+    // "pel’cula"; so is a no-break space after a word of one letter
+    // ("v lese").
     long markForLetterCost = 64;
     // What "aB" inside a word costs: rarer than any pair of letters.
     long caseBreakCost = 40;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string_view>
 
 #include "repair/symbols.h"
@@ -84,6 +85,51 @@ constexpr bool IsLatinLetter(char32_t C) {
 constexpr bool IsWordEdge(char32_t C) {
     return C == U' ' || C == U'\t' || C == U'\r' || C == U'\n' ||
            (C < 0x80 && !((C >= U'0' && C <= U'9') || IsLatinLetter(C)));
+}
+
+// Whether the ’ at At, after a letter, reads as an apostrophe: an elision
+// before a vowel, an h or a capital ("l’excursion", "dell’autobus",
+// "O’Brien"), a contraction ("don’t", "we’ll"), or a word cut at its end
+// ("students’", "po’", "nothin’"). Elsewhere in a word ("pel’cula",
+// "mysl’", "Aqu’") it stands where a letter would.
+inline bool ReadsAsApostrophe(std::u32string_view Text, size_t At) {
+    const auto vowel = [](char32_t C) {
+        const char32_t c = C | 0x20;
+        return C >= 0x80 || c == U'a' || c == U'e' || c == U'i' || c == U'o' || c == U'u' ||
+               c == U'y';
+    };
+    size_t end = At + 1;
+    while (end < Text.size() && IsLatinLetter(Text[end])) {
+        ++end;
+    }
+    if (end == At + 1) {
+        const char32_t before = Text[At - 1] | 0x20;
+        return before == U's' || before == U'n' || before == U'a' || before == U'e' ||
+               before == U'i' || before == U'o';
+    }
+    const char32_t next = Text[At + 1];
+    if (vowel(next) || (next | 0x20) == U'h' || IsUpper(next)) {
+        return true;
+    }
+    for (const std::u32string_view ending : {U"s", U"t", U"d", U"m", U"ll", U"re", U"ve"}) {
+        if (ending.size() == end - At - 1 &&
+            std::equal(ending.begin(), ending.end(), Text.begin() + long(At) + 1,
+                       [](char32_t A, char32_t B) { return A == (B | 0x20); })) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether the em dash at At joins two words closed up, as English sets it
+// ("results—though"): two small letters on each side. Beside one letter
+// ("versi—n", "c—digo") it stands where a letter would.
+constexpr bool JoinsWords(std::u32string_view Text, size_t At) {
+    const auto small = [&](size_t I) {
+        return I < Text.size() && IsLatinLetter(Text[I]) && !IsUpper(Text[I]);
+    };
+    return Text[At] == U'—' && At > 1 && small(At - 2) && small(At - 1) && small(At + 1) &&
+           small(At + 2);
 }
 
 // Whether the word around At holds a Latin letter or a digit: a character

@@ -139,6 +139,10 @@ void PrintLegacy(const std::map<std::string, std::vector<std::string>> &Language
             if (!document.empty()) {
                 const TextRepair repair = RepairText(document);
                 documents.Add(repair.repaired == original);
+                if (Verbose && repair.repaired != original) {
+                    std::cout << "  " << (uncertain(repair) ? "left" : Missed)
+                              << ", a document: " << language << "\n";
+                }
                 leftDocuments += uncertain(repair) ? 1 : 0;
             }
         }

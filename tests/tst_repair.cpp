@@ -1153,6 +1153,12 @@ void TestRepair::legacySentenceReadsAsWords_data() {
     QTest::newRow("UTF-8 by chance, IBM 852")
         << QStringLiteral("Ďáblova skála je oblíbeným cílem horolezců z okolí.")
         << QByteArray("CP852");
+    QTest::newRow("UTF-8 by chance throughout, an IPA letter among capitals")
+        << QStringLiteral("NESTLÉ® is hiring packaging operators for its new plant.")
+        << QByteArray("CP1252");
+    QTest::newRow("UTF-8 by chance, an IPA letter among capitals")
+        << QStringLiteral("NESTLÉ® is hiring at 5×£35 an hour, café included.")
+        << QByteArray("ISO-8859-1");
 }
 
 void TestRepair::legacySentenceReadsAsWords() {

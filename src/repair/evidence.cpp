@@ -335,13 +335,27 @@ int LettersReadAsMarks(std::u32string_view Line) {
     return marks;
 }
 
+namespace {
+
+// Whether the character at At is an IPA letter after two Latin capitals:
+// a capital and a symbol of a code page that happen to be UTF-8
+// ("NESTLɮ" is É®). Transcriptions and the alphabets that borrow IPA
+// letters write them small beside small letters ("Kɔfi").
+bool IpaAmongCapitals(std::u32string_view Text, size_t At) {
+    const auto capital = [&](size_t I) { return IsLatinLetter(Text[I]) && IsUpper(Text[I]); };
+    return Text[At] >= 0x250 && Text[At] < 0x2B0 && At >= 2 && capital(At - 1) && capital(At - 2);
+}
+
+}  // namespace
+
 bool Utf8ByChanceThroughout(std::u32string_view Text) {
     // Cyrillic stands beside Latin letters and digits in real text
     // ("файл1", ".relИМЯ", "Pаypal"); Armenian, Hebrew, Arabic, Syriac,
     // Thaana and N'Ko never stand inside a word of Latin letters.
     bool any = false;
     for (size_t i = 0; i < Text.size(); ++i) {
-        if (Text[i] < 0x80) {
+        if (Text[i] < 0x80 || IpaAmongCapitals(Text, i)) {
+            any = any || Text[i] >= 0x80;
             continue;
         }
         if (Text[i] < 0x500 || Text[i] >= 0x800 || i == 0 || i + 1 == Text.size() ||
@@ -373,7 +387,8 @@ bool Utf8ByChance(std::u32string_view Text) {
             ++end;
         }
         for (size_t i = at; i < end && beyondAscii; ++i) {
-            if (Text[i] >= 0x80 && (!otherScript(Text[i]) || !hasLatin)) {
+            if (Text[i] >= 0x80 && (!otherScript(Text[i]) || !hasLatin) &&
+                !IpaAmongCapitals(Text, i)) {
                 return false;
             }
             any = any || Text[i] >= 0x80;

@@ -1101,6 +1101,16 @@ void TestRepair::legacySentenceReadsAsWords_data() {
         << QStringLiteral("Où as-tu rangé les clés de la voiture ?") << QByteArray("ISO-8859-1");
     QTest::newRow("a closing quote for a capital that is a word")
         << QStringLiteral("È vietato fumare all’interno dell’edificio.") << QByteArray("CP1252");
+    QTest::newRow("a closing quote alone that nothing opens")
+        << QStringLiteral("EACCES È stato tentato il montaggio di un filesystem in sola lettura.")
+        << QByteArray("ISO-8859-1");
+    QTest::newRow("a frame's corner alone")
+        << QStringLiteral("È possibile creare un file system ext4 in questa immagine di disco.")
+        << QByteArray("ISO-8859-1");
+    QTest::newRow("a small letter alone after an elision")
+        << QStringLiteral("Scusi, sa dov’è la fermata dell’autobus?") << QByteArray("CP1252");
+    QTest::newRow("guillemets spaced the French way")
+        << QStringLiteral("Il a dit « bonjour » et il est parti.") << QByteArray("CP1252");
     QTest::newRow("a capital alone that is a word, Hungarian")
         << QStringLiteral("Ő a legjobb barátom már óvodás korunk óta.") << QByteArray("ISO-8859-2");
     QTest::newRow("a capital beyond Latin-1 for a capital that is a word")

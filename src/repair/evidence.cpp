@@ -275,9 +275,11 @@ int LettersReadAsMarks(std::u32string_view Line) {
                                              std::u32string_view(U")]}%").find(Line[i - 1]) ==
                                                  std::u32string_view::npos);
             marks += small(i + 1) && (starts || small(i - 1)) && !JoinsWords(Line, i) ? 1 : 0;
-        } else if ((c == U'»' || c == U'”') && i == 0 && Line.size() > 1 && Line[1] == U' ') {
-            // A closing mark opens no line before a space: "» possibile"
-            // and "” Ana" are È and Ó, capitals that are words.
+        } else if ((c == U'»' || c == U'”') && space(i) && i + 1 < Line.size() &&
+                   Line[i + 1] == U' ' &&
+                   Line.find_first_of(c == U'»' ? U"«" : U"“„") == std::u32string_view::npos) {
+            // A closing mark no opening one pairs stands alone in no line:
+            // "» possibile" and "” Ana" are È and Ó, capitals that are words.
             ++marks;
         } else if ((c == U'ů' || c == U'Ů') && i > 0 && Line[i - 1] < 0x80 &&
                    std::u32string_view(U"aeiouy").find(Line[i - 1] | 0x20) !=
@@ -285,6 +287,9 @@ int LettersReadAsMarks(std::u32string_view Line) {
             // Czech writes ů after consonants; after a vowel it is the ù of
             // Italian ("piů") but in a few borrowed words ("géniů").
             ++marks;
+        } else if (std::u32string_view(U"┌┐└┘╔╗╚╝").find(c) != std::u32string_view::npos &&
+                   space(i) && i + 1 < Line.size() && Line[i + 1] == U' ') {
+            ++marks;  // a corner joins rules, and stands alone in no frame: "╚ stato" is È
         } else if (c == U'ƒ' && InLatinWord(Line, i)) {
             ++marks;  // the florin sign stands in no word: "NESTLƒ¨" is É
         } else if (c == 0xA0) {
@@ -308,12 +313,15 @@ int LettersReadAsMarks(std::u32string_view Line) {
             // Of the small letters beyond Latin-1 only Hungarian ő and
             // Lithuanian į are words alone; one with a stop abbreviates
             // ("č. 5"), and one in a table's cell, between tabs, is what
-            // the table lists. "Il caffč č pronto" is è in ISO 8859-1.
+            // the table lists. "Il caffč č pronto" is è in ISO 8859-1, and
+            // so is "dov’č", alone after an elision.
             const bool after =
                 i + 1 == Line.size() ||
                 (IsWordEdge(Line[i + 1]) && Line[i + 1] != U'.' && Line[i + 1] != U'\'');
-            marks +=
-                (space(i) || IsWordEdge(Line[i - 1])) && after && !InTableCell(Line, i) ? 1 : 0;
+            marks += (space(i) || IsWordEdge(Line[i - 1]) || Line[i - 1] == U'’') && after &&
+                             !InTableCell(Line, i)
+                         ? 1
+                         : 0;
         } else if (c >= 0x80 && IsUpper(c) && IsLatinLetter(c)) {
             // An abbreviation's capitals go on in capitals ("ÚOHS").
             marks += i > 0 && IsLatinLetter(Line[i - 1]) && small(i + 1) ? 1 : 0;

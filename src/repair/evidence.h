@@ -50,12 +50,13 @@ bool StuckToWord(std::u32string_view Line, size_t At);
 // ("vt kov"), after a plain space ("de  udio") or before one after a word
 // ("Est  chovendo"); a low quote alone ("y ‚ infinito"), ƒ in a word
 // ("NESTLƒ¨"), a closing quote opening a line before a space
-// ("» possibile"), ů after a vowel ("piů"), and a capital not of ASCII
+// ("» possibile"), a frame's corner alone ("╚ stato"), ů after a vowel
+// ("piů"), and a capital not of ASCII
 // between a letter and a small one ("ZĄb"); and the other way, a capital
 // standing alone between spaces where another code page has a symbol
 // ("Copyright Š 1995" is © in ISO 8859-1) or a capital that is a word
 // ("Č possibile" is È), and a small letter alone that no language has for
-// a word ("caffč č pronto").
+// a word ("caffč č pronto", "dov’č").
 int LettersReadAsMarks(std::u32string_view Line);
 
 // Whether every character of Text beyond ASCII is a letter of another

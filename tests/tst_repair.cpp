@@ -1043,6 +1043,13 @@ void TestRepair::legacySentenceReadsAsWords_data() {
     QTest::newRow("a quote for a letter inside a word")
         << QStringLiteral("Esto es equivalente a cualquiera de las siguientes líneas.")
         << QByteArray("MAC-CENTRALEUROPE");
+    QTest::newRow("a quote for a letter between consonants")
+        << QStringLiteral(
+               "dpkg-gensymbols: advertencia: hay símbolos nuevos en el fichero de "
+               "símbolos: ...")
+        << QByteArray("MAC-CENTRALEUROPE");
+    QTest::newRow("a dash for a letter at a word's end, before a space")
+        << QStringLiteral("Crypt, una funció d'un sol sentit.") << QByteArray("MAC-CENTRALEUROPE");
     QTest::newRow("a quote for a letter at a word's end")
         << QStringLiteral("TIP Debian myslí na ty, co nemluví anglicky.")
         << QByteArray("MAC-CENTRALEUROPE");
@@ -1060,6 +1067,9 @@ void TestRepair::legacySentenceReadsAsWords_data() {
         << QByteArray("CP1252");
     QTest::newRow("apostrophes of contractions and names")
         << QStringLiteral("We meet at nine o’clock at O’Brien’s pub, and nothin’ else.")
+        << QByteArray("CP1252");
+    QTest::newRow("apostrophes beside a vowel")
+        << QStringLiteral("Ma’lumot uchun rahmat. Y’know, it was rock’n’roll.")
         << QByteArray("CP1252");
     QTest::newRow("apostrophes of words cut")
         << QStringLiteral("Rock ’n’ roll: the kids’ room, y’all should’ve seen it…")

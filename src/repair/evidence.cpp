@@ -274,7 +274,12 @@ int LettersReadAsMarks(std::u32string_view Line) {
             const bool starts = space(i) || (IsWordEdge(Line[i - 1]) &&
                                              std::u32string_view(U")]}%").find(Line[i - 1]) ==
                                                  std::u32string_view::npos);
-            marks += small(i + 1) && (starts || small(i - 1)) && !JoinsWords(Line, i) ? 1 : 0;
+            // Nor does a dash end a word before a space, unless spaced on
+            // both sides ("funci— d'un" is ó).
+            const bool ends = c != U'…' && i >= 2 && small(i - 1) && small(i - 2) &&
+                              i + 2 < Line.size() && Line[i + 1] == U' ' && small(i + 2);
+            marks +=
+                (small(i + 1) && (starts || small(i - 1)) && !JoinsWords(Line, i)) || ends ? 1 : 0;
         } else if ((c == U'»' || c == U'”') && space(i) && i + 1 < Line.size() &&
                    Line[i + 1] == U' ' &&
                    Line.find_first_of(c == U'»' ? U"«" : U"“„") == std::u32string_view::npos) {
@@ -290,6 +295,9 @@ int LettersReadAsMarks(std::u32string_view Line) {
         } else if (std::u32string_view(U"┌┐└┘╔╗╚╝").find(c) != std::u32string_view::npos &&
                    space(i) && i + 1 < Line.size() && Line[i + 1] == U' ') {
             ++marks;  // a corner joins rules, and stands alone in no frame: "╚ stato" is È
+        } else if (c == U'’' && i > 0 && IsLatinLetter(Line[i - 1]) && i + 1 < Line.size() &&
+                   IsLatinLetter(Line[i + 1]) && !ReadsAsApostrophe(Line, i)) {
+            ++marks;  // no apostrophe between consonants: "pel’cula", "s’mbolos" are í
         } else if (c == U'ƒ' && InLatinWord(Line, i)) {
             ++marks;  // the florin sign stands in no word: "NESTLƒ¨" is É
         } else if (c == 0xA0) {

@@ -43,20 +43,24 @@ bool KeepsToNextWord(char32_t Letter);
 // text; the rules of a table's row stand beside words.
 bool StuckToWord(std::u32string_view Line, size_t At);
 
-// Marks and capitals a single-byte code page read for another puts where a
-// letter stands: a dash or an ellipsis between small letters ("Me–utim") or
-// before one at a word's start ("–on", "…lwechsel", "Saint-…tienne"); a
-// no-break space between small letters after a word of two or more
-// ("vt kov"), after a plain space ("de  udio") or before one after a word
-// ("Est  chovendo"); a low quote alone ("y ‚ infinito"), ƒ in a word
-// ("NESTLƒ¨"), a closing quote opening a line before a space
-// ("» possibile"), a frame's corner alone ("╚ stato"), ů after a vowel
-// ("piů"), and a capital not of ASCII
-// between a letter and a small one ("ZĄb"); and the other way, a capital
-// standing alone between spaces where another code page has a symbol
-// ("Copyright Š 1995" is © in ISO 8859-1) or a capital that is a word
-// ("Č possibile" is È), and a small letter alone that no language has for
-// a word ("caffč č pronto", "dov’č").
+// Marks and letters a single-byte code page read for another puts where a
+// letter stands, each one counted:
+// - a dash or an ellipsis between small letters ("Me–utim"), before one at
+//   a word's start ("–on", "…lwechsel", "Saint-…tienne"), or a dash ending
+//   a word before a space ("funci— d'un");
+// - ’ between consonants ("pel’cula");
+// - a no-break space between small letters after a word of two or more
+//   ("vt kov"), after a plain space ("de  udio") or before one after a
+//   word ("Est  chovendo");
+// - a low quote alone ("y ‚ infinito"), a closing quote alone that nothing
+//   opens ("» possibile"), a frame's corner alone ("╚ stato"), ƒ in a word
+//   ("NESTLƒ¨");
+// - ů after a vowel ("piů"), and a capital not of ASCII between a letter
+//   and a small one ("ZĄb");
+// - a capital alone where another code page has a symbol ("Copyright Š
+//   1995" is © in ISO 8859-1) or a capital that is a word ("Č possibile"
+//   is È), and a small letter alone that no language has for a word
+//   ("caffč č pronto", "dov’č").
 int LettersReadAsMarks(std::u32string_view Line);
 
 // Whether every character of Text beyond ASCII is a letter of another

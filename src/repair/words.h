@@ -87,32 +87,35 @@ constexpr bool IsWordEdge(char32_t C) {
            (C < 0x80 && !((C >= U'0' && C <= U'9') || IsLatinLetter(C)));
 }
 
-// Whether the ’ at At, after a letter, reads as an apostrophe: an elision
-// before a vowel, an h or a capital ("l’excursion", "dell’autobus",
-// "O’Brien"), a contraction ("don’t", "we’ll"), or a word cut at its end
-// ("students’", "po’", "nothin’"). Elsewhere in a word ("pel’cula",
-// "mysl’", "Aqu’") it stands where a letter would.
+// Whether the ’ at At, after a letter, reads as an apostrophe: beside a
+// vowel, before an h or a capital ("l’excursion", "o’clock", "ma’lumot",
+// "O’Brien"), in a contraction ("don’t", "we’ll", "rock’n’roll"), or at the
+// end of a word cut ("students’", "po’", "nothin’"). Between consonants
+// ("pel’cula", "s’mbolos") or at a word's end after others ("mysl’",
+// "Aqu’") it stands where a letter would.
 inline bool ReadsAsApostrophe(std::u32string_view Text, size_t At) {
     const auto vowel = [](char32_t C) {
         const char32_t c = C | 0x20;
         return C >= 0x80 || c == U'a' || c == U'e' || c == U'i' || c == U'o' || c == U'u' ||
                c == U'y';
     };
+    const char32_t before = Text[At - 1] | 0x20;
     size_t end = At + 1;
     while (end < Text.size() && IsLatinLetter(Text[end])) {
         ++end;
     }
     if (end == At + 1) {
-        const char32_t before = Text[At - 1] | 0x20;
         return before == U's' || before == U'n' || before == U'a' || before == U'e' ||
                before == U'i' || before == U'o';
     }
     const char32_t next = Text[At + 1];
-    if (vowel(next) || (next | 0x20) == U'h' || IsUpper(next)) {
+    if (vowel(Text[At - 1]) || vowel(next) || (next | 0x20) == U'h' || IsUpper(next) ||
+        (before == U'n' && At >= 2 && Text[At - 2] == U'’')) {
         return true;
     }
-    for (const std::u32string_view ending : {U"s", U"t", U"d", U"m", U"ll", U"re", U"ve"}) {
-        if (ending.size() == end - At - 1 &&
+    const bool betweenMarks = end < Text.size() && Text[end] == U'’';
+    for (const std::u32string_view ending : {U"s", U"t", U"d", U"m", U"ll", U"re", U"ve", U"n"}) {
+        if (ending.size() == end - At - 1 && (ending != U"n" || betweenMarks) &&
             std::equal(ending.begin(), ending.end(), Text.begin() + long(At) + 1,
                        [](char32_t A, char32_t B) { return A == (B | 0x20); })) {
             return true;

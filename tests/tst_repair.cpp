@@ -1106,6 +1106,13 @@ void TestRepair::legacySentenceReadsAsWords_data() {
     QTest::newRow("an ellipsis for a letter after a hyphen")
         << QStringLiteral("set_var EASYRSA_REQ_CITY        \"Saint-Étienne\"")
         << QByteArray("ISO-8859-1");
+    // A table of a code page's characters names each one.
+    QTest::newRow("a character beside its name")
+        << QStringLiteral("266   182   B6\t    ś\t    LATIN SMALL LETTER S WITH ACUTE")
+        << QByteArray("ISO-8859-2");
+    QTest::newRow("a character beside its name, Windows-1250")
+        << QStringLiteral("321   209   D1\t  Ń\tLATIN CAPITAL LETTER N WITH ACUTE")
+        << QByteArray("CP1250");
     // A letter of the language that few of its words hold, but common ones.
     QTest::newRow("a letter of one word, French")
         << QStringLiteral("Où as-tu rangé les clés de la voiture ?") << QByteArray("ISO-8859-1");

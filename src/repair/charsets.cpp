@@ -1,5 +1,6 @@
 #include "repair/charsets.h"
 
+#include <algorithm>
 #include <array>
 #include <unordered_map>
 
@@ -189,6 +190,16 @@ char32_t CharIn(int Byte, Charset Which) {
 
 int ByteIn(char32_t C, Charset Which) {
     return ByteOf(BytesOf(Which), C);
+}
+
+std::optional<char32_t> CharacterNamed(std::string_view Name) {
+    const auto *found = std::lower_bound(
+        std::begin(CodePageNames), std::end(CodePageNames), Name,
+        [](const CodePageName &Entry, std::string_view Key) { return Entry.name < Key; });
+    if (found == std::end(CodePageNames) || found->name != Name) {
+        return std::nullopt;
+    }
+    return found->character;
 }
 
 bool EncodesToUtf8(std::u32string_view Text, Charset As) {

@@ -64,6 +64,10 @@ int ByteIn(char32_t C, Charset Which);
 // leaves undefined reads as the C1 control of the same number.
 char32_t CharIn(int Byte, Charset Which);
 
+// The character beyond ASCII of some single-byte code page that Unicode
+// names Name ("LATIN SMALL LETTER S WITH ACUTE"), if one is.
+std::optional<char32_t> CharacterNamed(std::string_view Name);
+
 // Whether Text, encoded in the single-byte code page As, could be UTF-8: a
 // quick test that allocates nothing, before the real conversion.
 bool EncodesToUtf8(std::u32string_view Text, Charset As);

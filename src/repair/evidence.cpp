@@ -258,6 +258,36 @@ int SignsOfMixUp(std::u32string_view Line, int Language) {
     return SignsOfMixUp(Line) + ForeignLetters(Line, Language);
 }
 
+int CharactersBesideOtherNames(std::u32string_view Line) {
+    int others = 0;
+    for (size_t i = 0; i < Line.size(); ++i) {
+        if (Line[i] < 0x80) {
+            continue;
+        }
+        size_t at = i + 1;
+        while (at < Line.size() && (Line[at] == U' ' || Line[at] == U'\t')) {
+            ++at;
+        }
+        std::string name;
+        for (size_t end = at; end < Line.size(); ++end) {
+            const char32_t c = Line[end];
+            if (!((c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9') || c == U' ' || c == U'-')) {
+                break;
+            }
+            name += char(c);
+        }
+        while (!name.empty() && name.back() == ' ') {
+            name.pop_back();
+        }
+        if (at == i + 1 || name.empty()) {
+            continue;
+        }
+        const std::optional<char32_t> named = CharacterNamed(name);
+        others += named && *named != Line[i] ? 2 : 0;
+    }
+    return others;
+}
+
 int LettersReadAsMarks(std::u32string_view Line) {
     const auto small = [&](size_t I) {
         return I < Line.size() && IsLatinLetter(Line[I]) && !IsUpper(Line[I]);

@@ -43,6 +43,12 @@ bool KeepsToNextWord(char32_t Letter);
 // text; the rules of a table's row stand beside words.
 bool StuckToWord(std::u32string_view Line, size_t At);
 
+// Characters beside the Unicode name of another, as a table of a code
+// page's characters lists them, each counted twice, as the name speaks
+// louder than letters: "B6 ¶ LATIN SMALL LETTER S WITH ACUTE" is ś read
+// in Windows-1250.
+int CharactersBesideOtherNames(std::u32string_view Line);
+
 // Marks and letters a single-byte code page read for another puts where a
 // letter stands, each one counted:
 // - a dash or an ellipsis between small letters ("Me–utim"), before one at

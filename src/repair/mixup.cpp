@@ -373,7 +373,8 @@ Charset DiagnoseLegacy(std::string_view Bytes, Charset *Rival) {
         for (std::u32string_view rest = text; !rest.empty();) {
             const size_t end = std::min(rest.find(U'\n'), rest.size());
             const std::u32string_view line = rest.substr(0, end);
-            signs += SignsOfMixUp(line) + FewestForeignLetters(line) + LettersReadAsMarks(line);
+            signs += SignsOfMixUp(line) + FewestForeignLetters(line) + LettersReadAsMarks(line) +
+                     CharactersBesideOtherNames(line);
             cost += Cost(line);
             // "«aľko poveda»" reads as a quote, but "Ťažko povedať" as words.
             const TellingWords words = TellingWordsOf(line);

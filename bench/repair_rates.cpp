@@ -104,11 +104,10 @@ void Print(const std::string &Name, const Rate &R) {
 // language's lines as one document: how many are told for what they are.
 void PrintLegacy(const std::map<std::string, std::vector<std::string>> &Languages,
                  const std::string &Label, const char *Missed, bool Verbose) {
-    // Left as it came where two code pages tell different texts alike;
-    // mistaken where read in one that changes it.
-    const auto uncertain = [](const TextRepair &Repair) {
-        return Repair.outcome.error.rfind(UncertainCodePage, 0) == 0;
-    };
+    // Left as it came where nothing is written: two code pages tell
+    // different texts alike, or letters that happen to be UTF-8 make it
+    // taken for broken UTF-8; mistaken where read in one that changes it.
+    const auto uncertain = [](const TextRepair &Repair) { return !Repair.outcome.error.empty(); };
     for (const Charset charset : SingleByteCharsets) {
         Rate sentences;
         Rate documents;

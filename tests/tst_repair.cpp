@@ -1113,6 +1113,8 @@ void TestRepair::legacySentenceReadsAsWords_data() {
     QTest::newRow("a character beside its name, Windows-1250")
         << QStringLiteral("321   209   D1\t  Ń\tLATIN CAPITAL LETTER N WITH ACUTE")
         << QByteArray("CP1250");
+    QTest::newRow("a small letter among capitals")
+        << QStringLiteral("360   240   F0\t  đ\tD MINÚSCULO RISCADO") << QByteArray("CP852");
     // A letter of the language that few of its words hold, but common ones.
     QTest::newRow("a letter of one word, French")
         << QStringLiteral("Où as-tu rangé les clés de la voiture ?") << QByteArray("ISO-8859-1");

@@ -328,6 +328,8 @@ int LettersReadAsMarks(std::u32string_view Line) {
         } else if (c == U'’' && i > 0 && IsLatinLetter(Line[i - 1]) && i + 1 < Line.size() &&
                    IsLatinLetter(Line[i + 1]) && !ReadsAsApostrophe(Line, i)) {
             ++marks;  // no apostrophe between consonants: "pel’cula", "s’mbolos" are í
+        } else if (c >= 0x80 && IsLatinLetter(c) && !IsUpper(c) && SmallAmongCapitals(Line, i)) {
+            ++marks;  // "MAIŕSCULO" is Ú
         } else if (c == U'ƒ' && InLatinWord(Line, i)) {
             ++marks;  // the florin sign stands in no word: "NESTLƒ¨" is É
         } else if (c == 0xA0) {

@@ -61,8 +61,9 @@ int CharactersBesideOtherNames(std::u32string_view Line);
 // - a low quote alone ("y ‚ infinito"), a closing quote alone that nothing
 //   opens ("» possibile"), a frame's corner alone ("╚ stato"), ƒ in a word
 //   ("NESTLƒ¨");
-// - ů after a vowel ("piů"), and a capital not of ASCII between a letter
-//   and a small one ("ZĄb");
+// - ů after a vowel ("piů"), a small letter not of ASCII among capitals
+//   ("MAIŕSCULO"), and a capital not of ASCII between a letter and a small
+//   one ("ZĄb");
 // - a capital alone where another code page has a symbol ("Copyright Š
 //   1995" is © in ISO 8859-1) or a capital that is a word ("Č possibile"
 //   is È), and a small letter alone that no language has for a word

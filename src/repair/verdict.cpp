@@ -24,12 +24,6 @@ bool LatinCompanion(char32_t C) {
            C == 0xFE0F;
 }
 
-bool IsCombiningMark(char32_t C) {
-    return (C >= 0x0300 && C < 0x0370) || (C >= 0x1AB0 && C < 0x1B00) ||
-           (C >= 0x1DC0 && C < 0x1E00) || (C >= 0x20D0 && C < 0x2100) ||
-           (C >= 0xFE20 && C < 0xFE30);
-}
-
 // IPA and the spacing modifiers beside it, box drawing, blocks and shapes:
 // what a code page makes of letters, which no sentence holds in a word.
 bool IsIpaOrBox(char32_t C) {
@@ -42,36 +36,6 @@ bool IsIpaOrBox(char32_t C) {
 bool WrittenExtendedB(char32_t C) {
     return (C >= 0x0218 && C <= 0x021B) || C == 0x01A0 || C == 0x01A1 || C == 0x01AF ||
            C == 0x01B0 || (C >= 0x01CD && C <= 0x01DC) || C == 0x018F;
-}
-
-// Whether the small letter at At stands among capitals: its word holds two
-// capitals or more and no other small letter. German ß has no capital in
-// most text ("STRAßE").
-bool SmallAmongCapitals(std::u32string_view Text, size_t At) {
-    const char32_t c = Text[At];
-    if (IsUpper(c) || c == 0xDF || IsCombiningMark(c) || SymbolOf(c) == SymbolBoundary ||
-        SymbolOf(c) == SymbolRare) {
-        return false;
-    }
-    size_t first = At;
-    while (first > 0 && !IsWordEdge(Text[first - 1]) && SymbolOf(Text[first - 1]) != SymbolRare) {
-        --first;
-    }
-    size_t last = At + 1;
-    while (last < Text.size() && !IsWordEdge(Text[last]) && SymbolOf(Text[last]) != SymbolRare) {
-        ++last;
-    }
-    int capitals = 0;
-    for (size_t i = first; i < last; ++i) {
-        if (i == At || !IsLatinLetter(Text[i])) {
-            continue;
-        }
-        if (!IsUpper(Text[i])) {
-            return false;
-        }
-        ++capitals;
-    }
-    return capitals >= 2;
 }
 
 // Whether a Latin letter is one of some known language's own: ĸ, ŉ and

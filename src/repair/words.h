@@ -135,6 +135,43 @@ constexpr bool JoinsWords(std::u32string_view Text, size_t At) {
            small(At + 2);
 }
 
+// A combining mark, of any of the blocks that hold them.
+constexpr bool IsCombiningMark(char32_t C) {
+    return (C >= 0x0300 && C < 0x0370) || (C >= 0x1AB0 && C < 0x1B00) ||
+           (C >= 0x1DC0 && C < 0x1E00) || (C >= 0x20D0 && C < 0x2100) ||
+           (C >= 0xFE20 && C < 0xFE30);
+}
+
+// Whether the small letter at At stands among capitals: its word holds two
+// capitals or more and no other small letter. German ß has no capital in
+// most text ("STRAßE").
+constexpr bool SmallAmongCapitals(std::u32string_view Text, size_t At) {
+    const char32_t c = Text[At];
+    if (IsUpper(c) || c == 0xDF || IsCombiningMark(c) || SymbolOf(c) == SymbolBoundary ||
+        SymbolOf(c) == SymbolRare) {
+        return false;
+    }
+    size_t first = At;
+    while (first > 0 && !IsWordEdge(Text[first - 1]) && SymbolOf(Text[first - 1]) != SymbolRare) {
+        --first;
+    }
+    size_t last = At + 1;
+    while (last < Text.size() && !IsWordEdge(Text[last]) && SymbolOf(Text[last]) != SymbolRare) {
+        ++last;
+    }
+    int capitals = 0;
+    for (size_t i = first; i < last; ++i) {
+        if (i == At || !IsLatinLetter(Text[i])) {
+            continue;
+        }
+        if (!IsUpper(Text[i])) {
+            return false;
+        }
+        ++capitals;
+    }
+    return capitals >= 2;
+}
+
 // Whether the word around At holds a Latin letter or a digit: a character
 // of another script stuck to one is no text's.
 constexpr bool InLatinWord(std::u32string_view Text, size_t At) {

@@ -1113,6 +1113,13 @@ void TestRepair::legacySentenceReadsAsWords_data() {
     QTest::newRow("a character beside its name, Windows-1250")
         << QStringLiteral("321   209   D1\t  Ń\tLATIN CAPITAL LETTER N WITH ACUTE")
         << QByteArray("CP1250");
+    QTest::newRow("a Spanish opening mark never closed")
+        << QStringLiteral("Oven temperature: 180 °C (356 °F).") << QByteArray("MAC-CENTRALEUROPE");
+    QTest::newRow("an accent alone")
+        << QStringLiteral("Málaga · Córdoba · Sevilla") << QByteArray("CP1250");
+    QTest::newRow("single guillemets that pair up")
+        << QStringLiteral("Sie fragte: «Hast du ‹Der kleine Prinz› schon gelesen?»")
+        << QByteArray("CP1252");
     QTest::newRow("a small letter among capitals")
         << QStringLiteral("360   240   F0\t  đ\tD MINÚSCULO RISCADO") << QByteArray("CP852");
     // A letter of the language that few of its words hold, but common ones.

@@ -102,7 +102,7 @@ bool StuckToWord(std::u32string_view Line, size_t At) {
         return false;  // every such symbol and quote lies above
     }
     const auto rare = [](char32_t C) { return C >= 0xA0 && SymbolOf(C) == SymbolRare; };
-    const bool quote = std::u32string_view(U"«»„“”‚").find(c) != std::u32string_view::npos;
+    const bool quote = std::u32string_view(U"«»‹›„“”‚").find(c) != std::u32string_view::npos;
     if (!rare(c) && !quote) {
         return false;
     }
@@ -135,12 +135,14 @@ bool StuckToWord(std::u32string_view Line, size_t At) {
         return before || (left > 0 && (Line[left - 1] == U'\'' || Line[left - 1] == U'’')) ||
                (after && Line.find_first_of(closing, At) == std::u32string_view::npos);
     }
-    if (quote && c != U'«' && c != U'»') {
+    const bool guillemet = c == U'«' || c == U'»' || c == U'‹' || c == U'›';
+    if (quote && !guillemet) {
         return before && after;  // "Wohnfl„che"; an apostrophe is ’
     }
     if (quote) {
-        // French quotes «so», German »so«: the other one anywhere pairs it.
-        const char32_t other = c == U'«' ? U'»' : U'«';
+        // French quotes «so», German »so« and ‹so›: the other one anywhere
+        // pairs it.
+        const char32_t other = c == U'«' ? U'»' : c == U'»' ? U'«' : c == U'‹' ? U'›' : U'‹';
         const bool paired = Line.find(other) != std::u32string_view::npos;
         return (before && after) || ((before || after) && !paired);
     }
@@ -330,6 +332,12 @@ int LettersReadAsMarks(std::u32string_view Line) {
             ++marks;  // no apostrophe between consonants: "pel’cula", "s’mbolos" are í
         } else if (c >= 0x80 && IsLatinLetter(c) && !IsUpper(c) && SmallAmongCapitals(Line, i)) {
             ++marks;  // "MAIŕSCULO" is Ú
+        } else if ((c == U'¡' || c == U'¿') &&
+                   Line.find(c == U'¡' ? U'!' : U'?', i) == std::u32string_view::npos) {
+            ++marks;  // Spanish closes what it opens: "180 ¡C" is °
+        } else if (std::u32string_view(U"ˇ˘˝˛˙¸¨´").find(c) != std::u32string_view::npos &&
+                   space(i) && (i + 1 == Line.size() || Line[i + 1] == U' ')) {
+            ++marks;  // an accent alone marks no letter: "Málaga ˇ Córdoba" is ·
         } else if (c == U'ƒ' && InLatinWord(Line, i)) {
             ++marks;  // the florin sign stands in no word: "NESTLƒ¨" is É
         } else if (c == 0xA0) {

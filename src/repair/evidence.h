@@ -59,8 +59,9 @@ int CharactersBesideOtherNames(std::u32string_view Line);
 //   ("vt kov"), after a plain space ("de  udio") or before one after a
 //   word ("Est  chovendo");
 // - a low quote alone ("y ‚ infinito"), a closing quote alone that nothing
-//   opens ("» possibile"), a frame's corner alone ("╚ stato"), ƒ in a word
-//   ("NESTLƒ¨");
+//   opens ("» possibile"), a Spanish opening mark the line never closes
+//   ("180 ¡C"), an accent alone ("Málaga ˇ Córdoba"), a frame's corner
+//   alone ("╚ stato"), ƒ in a word ("NESTLƒ¨");
 // - ů after a vowel ("piů"), a small letter not of ASCII among capitals
 //   ("MAIŕSCULO"), and a capital not of ASCII between a letter and a small
 //   one ("ZĄb");

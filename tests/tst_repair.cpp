@@ -1143,6 +1143,8 @@ void TestRepair::legacySentenceReadsAsWords_data() {
         << QStringLiteral("È possibile salvare il file più tardi.") << QByteArray("ISO-8859-1");
     QTest::newRow("capitals of an abbreviation")
         << QStringLiteral("Předseda ČSSD řekl, že ÚOHS rozhodl.") << QByteArray("CP852");
+    QTest::newRow("a word of a language no code page writes")
+        << QStringLiteral("Cena: 1 250 Kč (50 €)") << QByteArray("CP1250");
     QTest::newRow("a word of another language known, a likelier text")
         << QStringLiteral("Im Winter schneit es oft, und die Straßen sind glatt.")
         << QByteArray("MAC-CENTRALEUROPE");

@@ -352,6 +352,28 @@ Charset DiagnoseLegacy(std::string_view Bytes, Charset *Rival) {
         }
         return made;
     }();
+    // The languages some code page can write, all their letters but two at
+    // most: a legacy text is in one of them. Vietnamese, which none can, is
+    // no reading's language ("Kè" is Vietnamese, "Kč" Czech).
+    static const std::vector<int> legacyLanguages = [] {
+        std::vector<int> made;
+        for (int language = 0; language < KnownLanguages(); ++language) {
+            for (const Charset page : SingleByteCharsets) {
+                int lacking = 0;
+                for (char32_t c = 0xC0; c < 0x250; ++c) {
+                    lacking += IsLatinLetter(c) && !IsUpper(c) && NativeLetter(c, language) &&
+                                       ByteIn(c, page) < 0
+                                   ? 1
+                                   : 0;
+                }
+                if (lacking <= 2) {
+                    made.push_back(language);
+                    break;
+                }
+            }
+        }
+        return made;
+    }();
     std::array<std::tuple<long, long, long>, pages> scores;
     size_t best = 0;
     for (size_t page = 0; page < pages; ++page) {
@@ -392,11 +414,11 @@ Charset DiagnoseLegacy(std::string_view Bytes, Charset *Rival) {
         }
     }
     // Readings with no sign more, as likely as a whole and line by line:
-    // the words beyond ASCII weigh once more, each in the language it
-    // reads best in, where the rest of the line sways them alike ("pomoć"
-    // is Croatian, "pomoæ" nothing, beside English names). Where they are
-    // as likely so too, and tell different texts, the letters cannot
-    // choose ("Il caffè è pronto", "caffč č").
+    // the words beyond ASCII weigh once more, each in the language of a
+    // legacy text it reads best in, where the rest of the line sways them
+    // alike ("pomoć" is Croatian, "pomoæ" nothing, beside English names).
+    // Where they are as likely so too, and tell different texts, the
+    // letters cannot choose ("Il caffè è pronto", "caffč č").
     const auto near = [](long A, long B) { return std::abs(A - B) < Weigh.tieMargin; };
     const auto alike = [&](size_t A, size_t B) {
         return std::all_of(Bytes.begin(), Bytes.end(), [&](char Byte) {
@@ -418,7 +440,11 @@ Charset DiagnoseLegacy(std::string_view Bytes, Charset *Rival) {
             ForEachWord(text, [&, &cost = cost](size_t At, size_t End) {
                 const std::u32string_view word = std::u32string_view(text).substr(At, End - At);
                 if (std::any_of(word.begin(), word.end(), [](char32_t C) { return C >= 0x80; })) {
-                    cost += Cost(word);
+                    long cheapest = CostIn(word, legacyLanguages.front());
+                    for (const int language : legacyLanguages) {
+                        cheapest = std::min(cheapest, CostIn(word, language));
+                    }
+                    cost += cheapest;
                     // A line starts a sentence: "Đon mi se", no "đon".
                     const bool opensLine = At == 0 || text[At - 1] == U'\n';
                     cost +=

@@ -330,24 +330,14 @@ Charset DiagnoseLegacy(std::string_view Bytes, Charset *Rival) {
     // the lines each in their own: an Italian document's English commands
     // make č read as well as è.
     constexpr size_t pages = std::size(SingleByteCharsets);
-    // What each code page reads each byte as, and where one code page reads
-    // a byte as a letter and another as a common mark after one, the mark
-    // costs what a letter does.
-    static const auto read = [] {
-        std::array<std::array<char32_t, 256>, pages> made{};
-        for (size_t page = 0; page < pages; ++page) {
-            for (int byte = 0; byte < 0x100; ++byte) {
-                made[page][size_t(byte)] =
-                    (*Decode(std::string(1, char(byte)), SingleByteCharsets[page]))[0];
-            }
-        }
-        return made;
-    }();
+    // Where one code page reads a byte as a letter and another as a common
+    // mark after one, the mark costs what a letter does.
     static const auto letterSomewhere = [] {
         std::array<bool, 256> made{};
         for (size_t byte = 0x80; byte < 0x100; ++byte) {
             for (size_t page = 0; page < pages; ++page) {
-                made[byte] = made[byte] || IsLatinLetter(read[page][byte]);
+                made[byte] =
+                    made[byte] || IsLatinLetter(CharIn(int(byte), SingleByteCharsets[page]));
             }
         }
         return made;
@@ -422,7 +412,8 @@ Charset DiagnoseLegacy(std::string_view Bytes, Charset *Rival) {
     const auto near = [](long A, long B) { return std::abs(A - B) < Weigh.tieMargin; };
     const auto alike = [&](size_t A, size_t B) {
         return std::all_of(Bytes.begin(), Bytes.end(), [&](char Byte) {
-            return read[A][uint8_t(Byte)] == read[B][uint8_t(Byte)];
+            return CharIn(uint8_t(Byte), SingleByteCharsets[A]) ==
+                   CharIn(uint8_t(Byte), SingleByteCharsets[B]);
         });
     };
     std::vector<std::pair<long, size_t>> close;  // the cost with their words once more
